@@ -1,0 +1,117 @@
+#pragma once
+
+#include "framework/backend/headless/HeadlessBackend.h"
+#include "framework/gfx/Color.h"
+#include "framework/ui/Input.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class Application;
+class RectControl;
+class Window;
+
+// A window, or a control of a window, named the way tools name them: "Main" or "Main.ZRButtonStart".
+// Coordinates given with a window target are window coordinates (the title strip has negative y); with a
+// control target they are relative to the control's top-left corner.
+struct Target {
+    fw::Window* window = nullptr;
+    RectControl* control = nullptr;
+    explicit operator bool() const { return window != nullptr; }
+    // Window coordinates of a point given in this target's coordinates.
+    int WindowX(int x) const;
+    int WindowY(int y) const;
+};
+
+// How a wheel turn is made: touchpad (precise) deltas, and Shift held.
+struct WheelOptions {
+    bool precise = false;
+    bool shift = false;
+};
+
+// Drives a program on the headless backend like a user: it owns the backend for its lifetime, starts the
+// application, finds windows and controls by name, injects input, moves virtual time and reads what was
+// painted. Every input is followed by the after-dispatch work (painting) as in the real loop.
+class Harness {
+public:
+    explicit Harness(HeadlessBackend::Options options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    HeadlessBackend& Backend() { return m_backend; }
+    VirtualClock& Clock() { return m_backend.Clock(); }
+
+    // ---- The run ----
+    // Sets the command line, starts the application (its Open, then lateStartup, which makes the default
+    // window) and paints once. Returns false when start-up failed.
+    bool Start(Application& application, const std::function<void()>& lateStartup,
+        const std::string& programPath = "ostrel-timer", const std::vector<std::string>& arguments = {});
+    // Quits the way the Quit menu item does: every window closes, the loop ends.
+    void Quit();
+    // The application's loop has ended.
+    bool Exited() const;
+
+    // ---- Time ----
+    void Advance(int64_t milliseconds);
+    void JumpWall(double seconds) { m_backend.Clock().JumpWall(seconds); }
+
+    // ---- Finding ----
+    // The open window of that class, or nullptr.
+    fw::Window* FindWindow(const std::string& className) const;
+    // "Main" or "Main.ControlName"; an empty target when either is not found.
+    Target Find(const std::string& name) const;
+
+    // ---- Input ----
+    void Move(const Target& target, int x, int y);
+    void Press(const Target& target, int x, int y);
+    void Drag(const Target& target, int x, int y);
+    void Release(const Target& target, int x, int y);
+    void Click(const Target& target, int x, int y);
+    // A right click: opens the menu bar as a popup.
+    void RightClick(const Target& target, int x, int y);
+    void Wheel(const Target& target, int x, int y, int deltaY, WheelOptions options = {});
+    // One key to the active window: a character, or "Return", "Enter", "Escape", "Space", "Clear", "F10".
+    // Returns false when the key name is unknown or no window is active.
+    bool Key(const std::string& key, Modifiers modifiers = {});
+    // The user chose a menu item (of the active window's menu bar, else of any open window's): the enabling
+    // runs first and a disabled item does nothing. Returns false when no such item exists.
+    bool ChooseMenu(const std::string& name, int index = -1);
+    // The item after EnableMenuItems, as the menu would show it; Nil when none.
+    Ref<MenuItem> MenuState(const std::string& name, int index = -1);
+    void Activate(fw::Window& window);
+    void Deactivate(fw::Window& window);
+    // The window's close button.
+    void Close(fw::Window& window);
+    void SetAppearance(bool dark);
+    void AnswerNextPopUp(int position) { m_backend.QueuePopUpAnswer(position); }
+    void DismissNextPopUp() { m_backend.QueuePopUpAnswer(std::nullopt); }
+
+    // ---- Reading ----
+    // The colour of the last painted frame at a target point (not premultiplied; print it with ToHexRGBA);
+    // nullopt outside the frame or before the first paint.
+    std::optional<Color> Pixel(const Target& target, int x, int y) const;
+    // The strings the target drew in its last paint, in drawing order.
+    std::vector<std::string> Texts(const Target& target) const;
+    // The window's native messages since the last call, as "name:value".
+    std::vector<std::string> NativeMessages(fw::Window& window);
+    // Writes the target's part of the last frame as PNG.
+    bool Snapshot(const Target& target, const std::string& path) const;
+    CursorShape Cursor() const { return m_backend.Cursor(); }
+    // The name of the active window's class, or "" when none is active.
+    std::string ActiveWindowName() const;
+
+private:
+    void SendMouse(const Target& target, MouseEvent event);
+
+    HeadlessBackend m_backend;
+    fw::Window* m_pointerWindow = nullptr;
+    bool m_started = false;
+};
+
+} // namespace fw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/gfx/Color.h"
+#include "framework/ui/RectControl.h"
+
+#include <string>
+
+namespace fw {
+
+// A static text. "System" is the interface font at 13 px and "SmallSystem" 11 px; any other name is a font
+// family. TextSize 0 means the font's default size. TextAlign: 0 left, 1 centred, 2 right. A Multiline label
+// wraps at its width; a single-line one is shortened with an ellipsis. A label that is not Transparent first
+// fills its rectangle with the window's background colour.
+class Label : public RectControl {
+public:
+    Label();
+    ~Label() override;
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text);
+    const std::string& TextFont() const { return m_font; }
+    void SetTextFont(std::string font);
+    double TextSize() const { return m_size; }
+    void SetTextSize(double size);
+    bool Bold() const { return m_bold; }
+    void SetBold(bool bold);
+    bool Italic() const { return m_italic; }
+    void SetItalic(bool italic);
+    bool Underline() const { return m_underline; }
+    void SetUnderline(bool underline);
+    Color TextColor() const { return m_color; }
+    void SetTextColor(Color color);
+    int TextAlign() const { return m_align; }
+    void SetTextAlign(int align);
+    bool Multiline() const { return m_multiline; }
+    void SetMultiline(bool multiline);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent);
+
+    void PaintControl(Graphics& g) override;
+
+private:
+    std::string m_text;
+    std::string m_font = "System";
+    double m_size = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+    Color m_color;
+    int m_align = 0;
+    bool m_multiline = false;
+    bool m_transparent = true;
+};
+
+} // namespace fw
