@@ -1,0 +1,130 @@
+#include "framework/gfx/Picture.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/gfx/Graphics.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace fw {
+
+Picture::Picture(int width, int height, int)
+    : m_width(std::max(width, 0))
+    , m_height(std::max(height, 0))
+    , m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height))
+    , m_generation(std::make_shared<uint64_t>(1))
+{
+}
+
+Picture::~Picture()
+{
+    m_graphics.reset();
+    if (m_composite)
+        cairo_surface_destroy(m_composite);
+    cairo_surface_destroy(m_surface);
+}
+
+fw::Graphics& Picture::Graphics()
+{
+    if (!m_graphics)
+        m_graphics.reset(new fw::Graphics(m_surface, m_width, m_height, m_generation));
+    return *m_graphics;
+}
+
+void Picture::SetMask(Ref<Picture> mask)
+{
+    m_mask = std::move(mask);
+    m_compositeMask = nullptr;
+    ++*m_generation;
+}
+
+Ref<Picture> Picture::Open(const std::string& path)
+{
+    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(loaded);
+        return nullptr;
+    }
+    auto picture = Ref<Picture>::Make(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
+    cairo_t* cr = cairo_create(picture->m_surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, loaded, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(loaded);
+    return picture;
+}
+
+void Picture::SavePNG(const std::string& path) const
+{
+    cairo_surface_flush(m_surface);
+    if (cairo_surface_write_to_png(m_surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw IOException("cannot write " + path);
+}
+
+Color Picture::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        throw OutOfBoundsException();
+    cairo_surface_flush(m_surface);
+    const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+    uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+    int alpha = static_cast<int>(value >> 24);
+    if (alpha == 0)
+        return RGB(0, 0, 0, 255);
+    auto channel = [&](int shift) { return (static_cast<int>((value >> shift) & 0xFF) * 255 + alpha / 2) / alpha; };
+    return RGB(channel(16), channel(8), channel(0), 255 - alpha);
+}
+
+cairo_surface_t* Picture::CompositeSurface() const
+{
+    if (!m_mask)
+        return m_surface;
+    const Picture& mask = *m_mask;
+    if (m_composite && m_compositeGeneration == *m_generation && m_compositeMask == &mask
+        && m_compositeMaskGeneration == mask.Generation())
+        return m_composite;
+
+    if (!m_composite)
+        m_composite = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
+    cairo_surface_flush(m_surface);
+    cairo_surface_flush(mask.m_surface);
+    cairo_surface_flush(m_composite);
+
+    const unsigned char* pixels = cairo_image_surface_get_data(m_surface);
+    int pixelStride = cairo_image_surface_get_stride(m_surface);
+    const unsigned char* maskPixels = cairo_image_surface_get_data(mask.m_surface);
+    int maskStride = cairo_image_surface_get_stride(mask.m_surface);
+    unsigned char* out = cairo_image_surface_get_data(m_composite);
+    int outStride = cairo_image_surface_get_stride(m_composite);
+
+    for (int y = 0; y < m_height; ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(pixels + y * pixelStride);
+        auto* target = reinterpret_cast<uint32_t*>(out + y * outStride);
+        int my = mask.m_height == m_height ? y : static_cast<int>(static_cast<int64_t>(y) * mask.m_height / m_height);
+        const uint32_t* maskRow
+            = mask.m_height > 0 ? reinterpret_cast<const uint32_t*>(maskPixels + my * maskStride) : nullptr;
+        for (int x = 0; x < m_width; ++x) {
+            uint32_t grey = 0;
+            if (maskRow && mask.m_width > 0) {
+                int mx
+                    = mask.m_width == m_width ? x : static_cast<int>(static_cast<int64_t>(x) * mask.m_width / m_width);
+                // Premultiplied channels are the mask laid over black, so an unpainted mask pixel is opaque.
+                uint32_t m = maskRow[mx];
+                grey = (((m >> 16) & 0xFF) + ((m >> 8) & 0xFF) + (m & 0xFF) + 1) / 3;
+            }
+            uint32_t keep = 255 - grey;
+            uint32_t p = source[x];
+            auto scale = [&](int shift) { return ((((p >> shift) & 0xFF) * keep + 127) / 255) << shift; };
+            target[x] = scale(24) | scale(16) | scale(8) | scale(0);
+        }
+    }
+    cairo_surface_mark_dirty(m_composite);
+    m_compositeGeneration = *m_generation;
+    m_compositeMask = &mask;
+    m_compositeMaskGeneration = mask.Generation();
+    return m_composite;
+}
+
+} // namespace fw
