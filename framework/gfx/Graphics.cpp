@@ -427,20 +427,33 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double destX, double des
     double dw = (right - left) * scaleX;
     double dh = (bottom - top) * scaleY;
 
+    bool scaled = scaleX != 1 || scaleY != 1;
+    bool onGrid = dx == std::floor(dx) && dy == std::floor(dy) && dw == std::floor(dw) && dh == std::floor(dh);
+    if (onGrid) {
+        // Whole pixels: a one-to-one copy, from a scaled copy of the picture when the size differs.
+        cairo_surface_t* source = scaled
+            ? pic.Scaled(left, top, right - left, bottom - top, static_cast<int>(dw), static_cast<int>(dh))
+            : pic.CompositeSurface();
+        double offsetX = scaled ? dx : dx - left;
+        double offsetY = scaled ? dy : dy - top;
+        cairo_set_source_surface(m_cr, source, offsetX, offsetY);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(m_cr, dx, dy, dw, dh);
+        cairo_fill(m_cr);
+        Touch();
+        return;
+    }
+
     cairo_surface_t* source = pic.CompositeSurface();
-    bool whole = left == 0 && top == 0 && right == pic.Width() && bottom == pic.Height();
-    cairo_surface_t* region = whole ? cairo_surface_reference(source)
-                                    : cairo_surface_create_for_rectangle(source, left, top, right - left, bottom - top);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(source, left, top, right - left, bottom - top);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, 1 / scaleX, 1 / scaleY);
     cairo_matrix_translate(&matrix, -dx, -dy);
     cairo_pattern_set_matrix(pattern, &matrix);
-    // Padding keeps the edges from fading when the filter reaches past the region.
+    // Padding keeps the edges from fading where the filter reaches past the region.
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    bool exact = scaleX == 1 && scaleY == 1 && dx == std::floor(dx) && dy == std::floor(dy);
-    cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     cairo_set_source(m_cr, pattern);
     cairo_rectangle(m_cr, dx, dy, dw, dh);
     cairo_fill(m_cr);
@@ -640,3 +653,11 @@ void Graphics::ResetState()
 }
 
 } // namespace fw
+
+// Fontconfig keeps its configuration and font patterns until the process ends in ways the leak checker
+// cannot follow; those are not leaks of ours. Linked in with Graphics, so every program that draws text
+// under the sanitizers carries it.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

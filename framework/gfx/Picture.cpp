@@ -22,6 +22,8 @@ Picture::~Picture()
     m_graphics.reset();
     if (m_composite)
         cairo_surface_destroy(m_composite);
+    for (auto& copy : m_scaled)
+        cairo_surface_destroy(copy.surface);
     cairo_surface_destroy(m_surface);
 }
 
@@ -125,6 +127,61 @@ cairo_surface_t* Picture::CompositeSurface() const
     m_compositeMask = &mask;
     m_compositeMaskGeneration = mask.Generation();
     return m_composite;
+}
+
+cairo_surface_t* Picture::Scaled(
+    double sourceX, double sourceY, double sourceWidth, double sourceHeight, int width, int height) const
+{
+    constexpr size_t Kept = 8;
+    const double key[6]
+        = {sourceX, sourceY, sourceWidth, sourceHeight, static_cast<double>(width), static_cast<double>(height)};
+    const Picture* mask = m_mask.Get();
+    uint64_t maskGeneration = mask ? mask->Generation() : 0;
+    auto current = [&](const ScaledCopy& copy) {
+        return copy.generation == *m_generation && copy.mask == mask && copy.maskGeneration == maskGeneration;
+    };
+    // Copies of an older state are of no more use.
+    for (size_t i = m_scaled.size(); i-- > 0;) {
+        if (!current(m_scaled[i])) {
+            cairo_surface_destroy(m_scaled[i].surface);
+            m_scaled.erase(m_scaled.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (auto& copy : m_scaled) {
+        if (std::equal(std::begin(key), std::end(key), std::begin(copy.key))) {
+            copy.lastUse = ++m_scaledUses;
+            return copy.surface;
+        }
+    }
+
+    cairo_surface_t* source = CompositeSurface();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(source, sourceX, sourceY, sourceWidth, sourceHeight);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, sourceWidth / width, sourceHeight / height);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    // Padding keeps the edges from fading where the filter reaches past the region.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    cairo_destroy(cr);
+
+    if (m_scaled.size() >= Kept) {
+        auto oldest = std::min_element(m_scaled.begin(), m_scaled.end(),
+            [](const ScaledCopy& a, const ScaledCopy& b) { return a.lastUse < b.lastUse; });
+        cairo_surface_destroy(oldest->surface);
+        m_scaled.erase(oldest);
+    }
+    ScaledCopy copy {{}, *m_generation, mask, maskGeneration, ++m_scaledUses, surface};
+    std::copy(std::begin(key), std::end(key), std::begin(copy.key));
+    m_scaled.push_back(copy);
+    return surface;
 }
 
 } // namespace fw

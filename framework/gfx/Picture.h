@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -49,16 +50,32 @@ public:
     // part. Raises OutOfBoundsException outside the picture.
     Color Pixel(int x, int y) const;
 
-    // For backends and Graphics: the cairo image surface (ARGB32, premultiplied) holding the pixels.
+    // For backends: the cairo image surface (ARGB32, premultiplied) holding the pixels.
     cairo_surface_t* Surface() const { return m_surface; }
     // Counts the drawing operations made into this picture; a change means the pixels may differ.
     uint64_t Generation() const { return *m_generation; }
 
-    // For Graphics: the picture as it is drawn, i.e. its pixels seen through its mask. Without a mask
-    // that is Surface() itself. The result is cached until the picture or its mask changes.
-    cairo_surface_t* CompositeSurface() const;
-
 private:
+    friend class fw::Graphics;
+
+    // The picture as it is drawn, its pixels seen through its mask: Surface() itself when there is no
+    // mask. Cached until the picture or its mask changes.
+    cairo_surface_t* CompositeSurface() const;
+    // The source rectangle of CompositeSurface() scaled to width x height pixels. Pictures are drawn
+    // scaled at the same few sizes at every paint, so a handful of these are kept until the picture or
+    // its mask changes.
+    cairo_surface_t* Scaled(
+        double sourceX, double sourceY, double sourceWidth, double sourceHeight, int width, int height) const;
+
+    struct ScaledCopy {
+        double key[6];
+        uint64_t generation;
+        const Picture* mask;
+        uint64_t maskGeneration;
+        uint64_t lastUse;
+        cairo_surface_t* surface;
+    };
+
     int m_width;
     int m_height;
     cairo_surface_t* m_surface;
@@ -70,6 +87,8 @@ private:
     mutable uint64_t m_compositeGeneration = 0;
     mutable const Picture* m_compositeMask = nullptr;
     mutable uint64_t m_compositeMaskGeneration = 0;
+    mutable std::vector<ScaledCopy> m_scaled;
+    mutable uint64_t m_scaledUses = 0;
 };
 
 } // namespace fw

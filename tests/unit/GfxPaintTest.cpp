@@ -179,6 +179,24 @@ TEST(GfxPictureTest, ScaledDrawOfDoubleSizeArtworkAveragesBlocksWithoutBleeding)
     for (int x = 0; x < 2; ++x)
         for (int y = 0; y < 2; ++y)
             ExpectNear(target->Pixel(x, y), RGB(255, 0, 0), 0);
+
+    // The same scaled draw after the artwork changed shows the change.
+    s.SetForeColor(RGB(0, 255, 255));
+    s.FillRect(0, 0, 4, 4);
+    target->Graphics().DrawPicture(strip, 0, 0, 2, 2, 0, 0, 4, 4);
+    ExpectNear(target->Pixel(1, 1), RGB(0, 255, 255), 0);
+}
+
+TEST(GfxPictureTest, ScaledDrawOnHalfPixelsStaysInItsRectangle)
+{
+    auto art = Filled(4, 4, RGB(255, 0, 0));
+    auto target = Filled(6, 6, RGB(0, 0, 0));
+    target->Graphics().DrawPicture(art, 1.5, 1.5, 2, 2, 0, 0, 4, 4);
+    ExpectNear(target->Pixel(2, 2), RGB(255, 0, 0), 0);
+    ExpectNear(target->Pixel(0, 0), RGB(0, 0, 0), 0);
+    ExpectNear(target->Pixel(4, 4), RGB(0, 0, 0), 0);
+    EXPECT_GT(target->Pixel(1, 2).r, 100); // half covered
+    EXPECT_LT(target->Pixel(1, 2).r, 160);
 }
 
 TEST(GfxShapesTest, LinesAndRectanglesFollowThePixelGrid)

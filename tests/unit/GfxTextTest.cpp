@@ -117,6 +117,13 @@ TEST_F(GfxTextTest, TextSitsOnItsBaselineAndIsClippedWithItsContext)
     EXPECT_GT(inkAbove, 5);
     EXPECT_EQ(inkBelow, 0);
 
+    pg.SetUnderline(true);
+    pg.DrawString("xxxx", 10, 80);
+    int underline = 0;
+    for (int y = 80; y < 86; ++y)
+        underline += picture->Pixel(30, y).a < 128;
+    EXPECT_GT(underline, 0);
+
     auto clipped = Ref<Picture>::Make(100, 40);
     auto clip = clipped->Graphics().Clip(0, 0, 100, 20);
     clip.SetTextSize(30);
@@ -125,5 +132,40 @@ TEST_F(GfxTextTest, TextSitsOnItsBaselineAndIsClippedWithItsContext)
         for (int y = 20; y < 40; ++y)
             ASSERT_EQ(clipped->Pixel(x, y).a, 255) << x << "," << y;
 }
+
+// Leftmost column with ink in a row band of the picture, or -1.
+int FirstInkColumn(const Ref<Picture>& picture, int top, int bottom)
+{
+    for (int x = 0; x < picture->Width(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if (picture->Pixel(x, y).a < 200)
+                return x;
+    return -1;
+}
+
+struct AlignCase {
+    fw::TextAlign align;
+    double share; // of the free space left of the text
+};
+
+class GfxTextAlignTest : public testing::TestWithParam<AlignCase> { };
+
+TEST_P(GfxTextAlignTest, LinesSitWithinTheWrapWidth)
+{
+    fw::SetInterfaceFontFamily("DejaVu Sans");
+    auto picture = Ref<Picture>::Make(300, 60);
+    auto& g = picture->Graphics();
+    g.SetAlignment(GetParam().align);
+    double free = 200 - g.StringWidth("MMMM");
+    g.DrawString("MMMM", 50, 20, 200, false);
+    g.DrawString("MMMM", 50, 50, 200, true);
+    double expected = 50 + GetParam().share * free;
+    EXPECT_NEAR(FirstInkColumn(picture, 5, 22), expected, 3);
+    EXPECT_NEAR(FirstInkColumn(picture, 35, 52), expected, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, GfxTextAlignTest,
+    testing::Values(AlignCase {fw::TextAlign::Left, 0}, AlignCase {fw::TextAlign::Center, 0.5},
+        AlignCase {fw::TextAlign::Right, 1}));
 
 } // namespace
