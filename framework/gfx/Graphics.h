@@ -26,7 +26,8 @@ struct Font;
 // How the lines of a wrapped or condensed DrawString sit within its wrap width.
 enum class TextAlign { Left, Center, Right };
 
-// A drawing context on a picture or a window surface, in pixels, origin at the top-left corner.
+// A drawing context on a picture or a window surface, in pixels, origin at the top-left corner. A new
+// context draws in opaque black with pen width 1, in "System" at size 0, plain and left-aligned.
 //
 // Shapes follow the classic pixel-grid model: a filled rectangle (x, y, w, h) covers exactly the pixels
 // x .. x+w-1 and y .. y+h-1; an outline lies inside its rectangle, PenWidth pixels thick; a line from
