@@ -244,12 +244,13 @@ public:
     // For NativeObject.
     void ReceiveNativeMessage(const std::string& selector, const std::vector<NativeArg>& args);
     void NoteFrameViewSubview(fw::Control* control);
+    // The control placed in the frame view (the title strip's canvas), or nullptr.
+    fw::Control* TitleControl() const { return m_titleControl; }
     // For RectControl.
     void NoteFocus(RectControl* control) { m_focus = control; }
     void ForgetControlState(fw::Control* control);
 
 private:
-    friend class WindowDispatch;
     struct MenuHandler {
         std::function<bool()> plain;
         std::function<bool(int)> indexed;
@@ -259,8 +260,9 @@ private:
     void UpdatePlatformRect();
     void UpdatePlatformDecoration();
     void SetHover(RectControl* control);
-    void PaintControls(Graphics& content);
-    void PaintStripButtons(cairo_t* cr);
+    void PaintControls(Graphics& root);
+    void PaintStripButtons(Graphics& root);
+    bool RunMenuItem(const Ref<fw::MenuItem>& item);
     int StripButtonAt(int x, int y) const;
     void BringToFront();
 
@@ -268,6 +270,8 @@ private:
     NativeObject m_handle;
     bool m_opened = false;
     bool m_closed = false;
+    bool m_closing = false;
+    bool m_positionSet = false;
     bool m_visible = true;
     bool m_shown = false;
     bool m_dirty = true;

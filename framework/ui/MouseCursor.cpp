@@ -1,0 +1,27 @@
+#include "framework/ui/MouseCursor.h"
+
+#include "framework/ui/Application.h"
+#include "framework/ui/RectControl.h"
+#include "framework/ui/Window.h"
+
+namespace fw {
+
+CursorShape CurrentCursorShape()
+{
+    if (Application* app = Application::Instance(); app && app->MouseCursor())
+        return app->MouseCursor()->Shape();
+    if (Window* w = Window::ActiveWindow()) {
+        for (Control* c = w->HoverControl(); c; c = c->Parent())
+            if (auto* rc = dynamic_cast<RectControl*>(c); rc && rc->MouseCursor())
+                return rc->MouseCursor()->Shape();
+    }
+    return CursorShape::Arrow;
+}
+
+void UpdateCursor()
+{
+    if (HasWindowSystem())
+        CurrentWindowSystem().SetCursor(CurrentCursorShape());
+}
+
+} // namespace fw
