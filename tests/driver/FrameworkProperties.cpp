@@ -1,0 +1,41 @@
+// Property rows of the framework classes: what every window, control and timer answers to `get`.
+
+#include "framework/core/Timer.h"
+#include "framework/ui/RectControl.h"
+#include "framework/ui/Window.h"
+#include "tests/driver/Protocol.h"
+
+namespace driver {
+
+namespace {
+
+const Rows rows([] {
+    WindowProperties<fw::Window>("")
+        .Add("Left", &fw::Window::Left)
+        .Add("Top", &fw::Window::Top)
+        .Add("Width", &fw::Window::Width)
+        .Add("Height", &fw::Window::Height)
+        .Add("Title", &fw::Window::Title)
+        .Add("Visible", &fw::Window::Visible)
+        .Add("BackColor", &fw::Window::BackColor)
+        .Add("HasBackColor", &fw::Window::HasBackColor)
+        .Add("Frame", &fw::Window::Frame)
+        .Add("MinWidth", &fw::Window::MinWidth)
+        .Add("MinHeight", &fw::Window::MinHeight)
+        .Add("MaxWidth", &fw::Window::MaxWidth)
+        .Add("MaxHeight", &fw::Window::MaxHeight);
+
+    CommonControlProperties<fw::RectControl>()
+        .Add("Left", &fw::RectControl::Left)
+        .Add("Top", &fw::RectControl::Top)
+        .Add("Width", &fw::RectControl::Width)
+        .Add("Height", &fw::RectControl::Height)
+        .Add("Visible", &fw::RectControl::Visible)
+        .Add("Enabled", &fw::RectControl::Enabled);
+
+    TimerProperties().Add("Mode", &fw::Timer::Mode).Add("Period", &fw::Timer::Period);
+});
+
+} // namespace
+
+} // namespace driver
