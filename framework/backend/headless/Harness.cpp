@@ -62,6 +62,7 @@ bool Harness::Exited() const
 void Harness::Advance(int64_t milliseconds)
 {
     m_backend.Advance(milliseconds);
+    m_backend.AfterInput();
 }
 
 fw::Window* Harness::FindWindow(const std::string& className) const
