@@ -97,4 +97,9 @@ int RunApplication(Application& application, const std::function<void()>& lateSt
     return 0;
 }
 
+int RunApplication(std::unique_ptr<Application> application, const std::function<void()>& lateStartup)
+{
+    return RunApplication(*application, lateStartup);
+}
+
 } // namespace fw

@@ -56,6 +56,8 @@ void RegisterApplication(Application* application);
 // clock) must already be installed. An exception from the start-up steps goes once to the application's
 // handler and ends the run. Returns the exit status.
 int RunApplication(Application& application, const std::function<void()>& lateStartup);
+// The same, owning the application object until the run has finished (its windows are closed first).
+int RunApplication(std::unique_ptr<Application> application, const std::function<void()>& lateStartup);
 
 // The start-up half of RunApplication, for harnesses that drive the loop themselves: returns false when
 // start-up failed.

@@ -694,6 +694,7 @@ void Window::PaintNow(bool force)
         content.SetTextRecorder(&m_lastTexts[nullptr]);
         CallProgram([&] { Event_Paint(content); });
         content.SetTextRecorder(nullptr);
+        m_frameTexts = m_lastTexts[nullptr];
         PaintControls(root);
         if (strip > 0)
             PaintStripButtons(root);
@@ -719,6 +720,8 @@ void Window::PaintControls(Graphics& root)
                 g.SetTextRecorder(&m_lastTexts[rc]);
                 CallProgram([&] { rc->PaintControl(g); });
                 g.SetTextRecorder(nullptr);
+                const auto& drawn = m_lastTexts[rc];
+                m_frameTexts.insert(m_frameTexts.end(), drawn.begin(), drawn.end());
             }
             visit(c);
         }
@@ -832,6 +835,8 @@ void Window::HandleMouse(const MouseEvent& event)
             local(c, x, y, event);
             bool taken = false;
             CallProgram([&] { taken = c->Event_MouseDown(x, y); });
+            if (m_closed)
+                break;
             if (taken) {
                 m_captured = c;
                 break;

@@ -206,6 +206,8 @@ public:
     int StripHeight() const;
     // The texts drawn by the last paint: by the window's own Paint (control nullptr) or by a control.
     std::vector<std::string> LastTexts(const fw::Control* control = nullptr) const;
+    // Everything the last paint drew, in drawing order.
+    const std::vector<std::string>& LastFrameTexts() const { return m_frameTexts; }
     // The recorded native messages ("setLevel:3") since the last call.
     std::vector<std::string> TakeNativeMessages();
     // The native settings as the messages left them.
@@ -328,6 +330,7 @@ private:
 
     cairo_surface_t* m_frameSurface = nullptr;
     std::map<const fw::Control*, std::vector<std::string>> m_lastTexts;
+    std::vector<std::string> m_frameTexts;
 };
 
 // The open window of class W, or a new one (opened as the class comment of Window says).

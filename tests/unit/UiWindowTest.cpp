@@ -164,7 +164,7 @@ TEST(UiWindowTest, OpensInOrderAndPaintsBackgroundWindowThenControlsClipped)
     EXPECT_EQ(hex(70, 20), "#2020207F"); // Back could not paint outside itself; the translucent background stays
     EXPECT_EQ(hex(150, 90), "#2020207F");
 
-    EXPECT_EQ(h.Texts(t), (Log {"window"}));
+    EXPECT_EQ(h.Texts(t), (Log {"window", "back", "Hello"}));
     EXPECT_EQ(h.Texts({&w, &w.Back}), (Log {"back"}));
     EXPECT_EQ(h.Texts({&w, &w.Caption}), (Log {"Hello"}));
 

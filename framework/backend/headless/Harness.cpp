@@ -33,6 +33,7 @@ Harness::~Harness()
 {
     if (m_started)
         FinishApplication();
+    m_application.reset();
 }
 
 bool Harness::Start(Application& application, const std::function<void()>& lateStartup, const std::string& programPath,
@@ -41,6 +42,13 @@ bool Harness::Start(Application& application, const std::function<void()>& lateS
     System::SetCommandLine(programPath, arguments);
     m_started = true;
     return StartApplication(application, lateStartup);
+}
+
+bool Harness::Start(std::unique_ptr<Application> application, const std::function<void()>& lateStartup,
+    const std::string& programPath, const std::vector<std::string>& arguments)
+{
+    m_application = std::move(application);
+    return Start(*m_application, lateStartup, programPath, arguments);
 }
 
 void Harness::Quit()
@@ -291,7 +299,7 @@ std::vector<std::string> Harness::Texts(const Target& target) const
 {
     if (!target)
         return {};
-    return target.window->LastTexts(target.control);
+    return target.control ? target.window->LastTexts(target.control) : target.window->LastFrameTexts();
 }
 
 std::vector<std::string> Harness::NativeMessages(fw::Window& window)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ public:
     // ---- The run ----
     // Sets the command line, starts the application (its Open, then lateStartup, which makes the default
     // window) and paints once. Returns false when start-up failed.
+    // The application object must outlive the harness (the windows still open at the end are closed then,
+    // and their Close handlers may reach it); the second form keeps it until then.
     bool Start(Application& application, const std::function<void()>& lateStartup,
+        const std::string& programPath = "ostrel-timer", const std::vector<std::string>& arguments = {});
+    bool Start(std::unique_ptr<Application> application, const std::function<void()>& lateStartup,
         const std::string& programPath = "ostrel-timer", const std::vector<std::string>& arguments = {});
     // Quits the way the Quit menu item does: every window closes, the loop ends.
     void Quit();
@@ -96,7 +101,8 @@ public:
     // The colour of the last painted frame at a target point (not premultiplied; print it with ToHexRGBA);
     // nullopt outside the frame or before the first paint.
     std::optional<Color> Pixel(const Target& target, int x, int y) const;
-    // The strings the target drew in its last paint, in drawing order.
+    // The strings drawn by the target's last paint, in drawing order: for a window everything its frame
+    // drew (its own Paint, then the controls), for a control what that control drew.
     std::vector<std::string> Texts(const Target& target) const;
     // The window's native messages since the last call, as "name:value".
     std::vector<std::string> NativeMessages(fw::Window& window);
@@ -110,6 +116,7 @@ private:
     void SendMouse(const Target& target, MouseEvent event);
 
     HeadlessBackend m_backend;
+    std::unique_ptr<Application> m_application;
     fw::Window* m_pointerWindow = nullptr;
     bool m_started = false;
 };
