@@ -299,6 +299,9 @@ void Window::Close()
     Busy busy;
     CallProgram([this] { Event_Close(); });
     m_closed = true;
+    // A closed window's timers stop with it, as if it had been destroyed at once.
+    for (auto& entry : m_timers)
+        entry.second->SetMode(0);
     m_captured = nullptr;
     m_hover = nullptr;
     m_windowCaptured = false;

@@ -163,7 +163,8 @@ public:
     fw::Control* Control(const std::string& name) const;
     // Every control in creation order.
     const std::vector<fw::Control*>& Controls() const { return m_controls; }
-    // Timers are not drawn and take no input; registering one by name lets tools find it.
+    // Registers a timer the window owns (every one should be): it stops when the window closes, and tools
+    // find it by name.
     void AddTimer(Timer& timer, std::string name);
     Timer* FindTimer(const std::string& name) const;
     RectControl* FocusControl() const { return m_focus; }

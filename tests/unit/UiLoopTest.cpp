@@ -108,6 +108,23 @@ TEST(UiLoopTest, ModalLoopWithoutInputLeftQuitsTheApplication)
     EXPECT_EQ(g_log.back(), "ShowModal returned");
 }
 
+TEST(UiLoopTest, AClosedWindowsTimersStopAndItIsDestroyedAfterTheBatch)
+{
+    g_log.clear();
+    fw::Harness h;
+    auto& modal = fw::ImplicitInstance<ModalWindow>();
+    fw::Target t = h.Find(modal.ClassName());
+    h.Click(t, 5, 5); // arms the 200 ms close
+    fw::Timer* close = modal.FindTimer("TimerClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Mode(), 1);
+    modal.Close();
+    EXPECT_EQ(close->Mode(), 0);
+    h.Advance(500);
+    EXPECT_EQ(g_log, (Log {"Modal.Activate", "Modal.Close"}));
+    EXPECT_EQ(fw::Window::Find<ModalWindow>(), nullptr);
+}
+
 class ThrowingApp : public fw::Application {
 public:
     int swallowed = 0;
