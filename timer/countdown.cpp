@@ -1,0 +1,127 @@
+#include "timer/Main.h"
+
+#include "framework/core/Date.h"
+#include "framework/core/Text.h"
+#include "shell/resources/ResourceCatalog.h"
+
+namespace {
+
+// The set duration in seconds. The drums cannot go past 23:59:59, but the configuration file and the command
+// line can bring any value, so the sum saturates instead of overflowing.
+fw::Integer DurationSeconds(fw::Integer hours, fw::Integer minutes, fw::Integer seconds)
+{
+    return fw::ToInteger(
+        static_cast<double>(hours) * 3600 + static_cast<double>(minutes) * 60 + static_cast<double>(seconds));
+}
+
+} // namespace
+
+void Main::SubStart()
+{
+    fw::Date d;
+    IsTime = d.TotalSeconds();
+    ZRButtonStart.IsStarted = true;
+    ZRButtonStart.Invalidate(true);
+    ZRButtonPause.IsON = false;
+    TimerValue = DurationSeconds(SetHours, SetMinutes, ShowSeconds ? SetSeconds : 0);
+    // The end instant is one second short of start + duration, taken from the same clock reading as IsTime.
+    d.SetTotalSeconds((d.TotalSeconds() + static_cast<double>(TimerValue)) - 1);
+    StopTime = d.TotalSeconds();
+    TimerTime.SetMode(2);
+    SubShowTime(true);
+    KeyValue = 0;
+    SubDockIcon();
+}
+
+void Main::SubStop()
+{
+    ZRButtonStart.IsStarted = false;
+    ZRButtonStart.Invalidate(true);
+    TimerTime.SetMode(0);
+    SubShowTime(false);
+    KeyValue = 0;
+    // Still to come with the Dock tile: when the application has a tile, clear it and draw PicIcon over it.
+}
+
+void Main::SubPause()
+{
+    ZRButtonPause.IsON = true;
+    // IsTime is the instant of the latest tick, start or resume: the clock is not read again here.
+    TimerValue = fw::ToInteger(StopTime - IsTime);
+    TimerTime.SetMode(0);
+    ZRButtonPause.Invalidate(true);
+    CanvasShow.Invalidate(true);
+    Invalidate(true);
+    SubDockIcon();
+}
+
+void Main::SubResume()
+{
+    IsTime = fw::Date().TotalSeconds();
+    ZRButtonPause.IsON = false;
+    ZRButtonStart.IsStarted = true;
+    ZRButtonStart.Invalidate(true);
+    StopTime = static_cast<double>(TimerValue) + IsTime;
+    TimerTime.SetMode(2);
+    ZRButtonPause.Invalidate(true);
+    CanvasShow.Invalidate(true);
+    Invalidate(true);
+    SubDockIcon();
+}
+
+void Main::TimerTime_Action(fw::Timer& sender)
+{
+    IsTime = fw::Date().TotalSeconds();
+    if (ZRButtonPause.IsON)
+        StopTime = static_cast<double>(TimerValue) + IsTime;
+
+    if (TimerValue == 0 || IsTime >= StopTime) {
+        sender.SetMode(0);
+        TimerValue = 0;
+        CanvasShow.Invalidate(true);
+        fw::ImplicitInstance<Main>().Show();
+        Activate();
+        SubDockIcon();
+        ZRButtonPause.SetVisible(false);
+        SubSoundPlay(true);
+        // Still to come with the time-is-up band: WinAlert's instance is shown modally here. Its Close runs
+        // SubStop and SubSoundPlay(false) before ShowModal returns.
+        ZRButtonStart.IsStarted = false;
+        ZRButtonStart.Invalidate(true);
+        // The slide clock is not restarted: the next slide tick re-applies the end state of the direction.
+        TimerShow.SetMode(2);
+    } else {
+        TimerValue = TimerValue - 1;
+    }
+
+    // Late ticks, or a machine that slept, leave the count above the real remaining time; it is lowered
+    // to that time when it lags by more than two seconds, never raised.
+    if (static_cast<double>(TimerValue) - 2 > StopTime - IsTime)
+        TimerValue = fw::ToInteger(StopTime - IsTime);
+    TimerValue = fw::Max<fw::Integer>(0, TimerValue);
+    CanvasShow.Invalidate(true);
+    SubDockIcon();
+}
+
+void Main::ZRButtonStart_Open(fw::Canvas& sender)
+{
+    sender.SetBackdrop(nullptr);
+}
+
+void Main::ZRButtonStart_Start(ZRButtonSS&)
+{
+    SubStart();
+}
+
+void Main::ZRButtonStart_Stop(ZRButtonSS&)
+{
+    SubStop();
+}
+
+void Main::ZRButtonPause_Action(ZROption& sender)
+{
+    if (sender.IsON)
+        SubPause();
+    else
+        SubResume();
+}
