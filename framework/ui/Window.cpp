@@ -57,6 +57,9 @@ std::vector<std::unique_ptr<Window>>& Graveyard()
 
 Window* g_active = nullptr;
 
+// Windows running a modal loop, innermost last. While one runs, the other windows take no input.
+std::vector<Window*> g_modal;
+
 // Counts framework frames that may have window objects below them on the stack: event dispatch, modal
 // loops and popups. Closed windows are destroyed only when it is zero.
 int g_busy = 0;
@@ -269,10 +272,12 @@ void Window::ShowModal()
         return;
     Busy busy;
     ++m_modalDepth;
+    g_modal.push_back(this);
     if (m_platform)
         m_platform->SetModal(true);
     Show();
     EventLoop::Instance().RunNested([this] { return m_closed; });
+    g_modal.erase(std::find(g_modal.begin(), g_modal.end(), this));
     --m_modalDepth;
     if (m_platform && !m_closed)
         m_platform->SetModal(false);
@@ -790,9 +795,16 @@ void Window::SetHover(RectControl* control)
     UpdateCursor();
 }
 
+bool Window::IsBlockedByModal() const
+{
+    return !g_modal.empty() && g_modal.back() != this;
+}
+
 void Window::HandleMouse(const MouseEvent& event)
 {
     if (!IsOpen())
+        return;
+    if (IsBlockedByModal() && event.kind != MouseEvent::Kind::Leave)
         return;
     Busy busy;
     CurrentEventInfo info;
@@ -927,7 +939,7 @@ void Window::HandleMouse(const MouseEvent& event)
 
 void Window::HandleKey(const KeyEvent& event)
 {
-    if (!IsOpen())
+    if (!IsOpen() || IsBlockedByModal())
         return;
     Busy busy;
     CurrentEventInfo info;

@@ -183,6 +183,8 @@ public:
     // Runs the construction steps and opens the window (see the class comment). Raises what Layout or
     // CreateControls raise.
     void OpenWindow();
+    // Another window runs a modal loop: this one takes no mouse or key input meanwhile.
+    bool IsBlockedByModal() const;
     // Input from the platform, in window coordinates.
     void HandleMouse(const MouseEvent& event);
     void HandleKey(const KeyEvent& event);

@@ -54,6 +54,11 @@ public:
         };
         TimerTime.SetMode(1);
     }
+    bool Event_MouseDown(int, int) override
+    {
+        g_log.push_back("Owner.MouseDown");
+        return false;
+    }
     void Event_Deactivate() override { g_log.push_back("Owner.Deactivate"); }
     void Event_Activate() override { g_log.push_back("Owner.Activate"); }
 };
@@ -64,8 +69,11 @@ TEST(UiLoopTest, ModalLoopPumpsScriptedInputAndReturnsWhenTheWindowCloses)
     fw::Harness h;
     fw::ImplicitInstance<OwnerWindow>();
     g_log.clear();
+    auto* owner = fw::Window::Find<OwnerWindow>();
     std::deque<std::function<void()>> script {
         [&] { h.Advance(100); },
+        [&] { h.Press(h.Find(owner->ClassName()), 10, 10); }, // blocked by the modal band
+        [&] { EXPECT_TRUE(owner->IsBlockedByModal()); },
         [&] { h.Click(h.Find("(anonymous namespace)::ModalWindow"), 10, 10); },
         [&] { h.Advance(1000); },
     };
