@@ -1,0 +1,43 @@
+#include "framework/backend/gtk/Desktop.h"
+
+#include "framework/backend/gtk/DesktopBackend.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/System.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+int RunDesktop(int argc, char** argv, Application& application, const std::function<void()>& lateStartup)
+{
+    // The program places its windows itself, which only X11 allows; under Wayland it runs on XWayland. GL is
+    // never used, and a GL context triples a window's memory.
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("GDK_GL", "disable", 1);
+
+    std::string program = argc > 0 && argv[0] ? argv[0] : "ostrel-timer";
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i] ? argv[i] : "");
+    System::SetCommandLine(program, arguments);
+
+    if (!gtk_init_check(nullptr, nullptr)) {
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display)
+            std::fprintf(stderr, "ostrel-timer: cannot open the X display \"%s\"\n", display);
+        else
+            std::fprintf(stderr, "ostrel-timer: no X display to open (DISPLAY is not set)\n");
+        return 1;
+    }
+    g_set_application_name("Ostrel Timer");
+
+    DesktopBackend backend;
+    return RunApplication(application, lateStartup);
+}
+
+} // namespace fw

@@ -1,0 +1,424 @@
+#include "framework/backend/gtk/DesktopBackend.h"
+
+#include "framework/backend/gtk/DesktopWindow.h"
+#include "framework/core/Clock.h"
+#include "framework/ui/MenuItem.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/Window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace fw {
+
+namespace {
+
+DesktopBackend* g_backend = nullptr;
+
+// Timers run after input and after GTK has drawn the frames already asked for: a timer that is always due
+// (a 2 ms animation whose paint takes longer) would otherwise keep the screen from ever being updated.
+constexpr int kTimerPriority = GDK_PRIORITY_REDRAW + 10;
+
+GSourceFuncs g_timerFuncs = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+bool EndsWithDark(const char* name)
+{
+    if (!name)
+        return false;
+    std::string s(name);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto ends = [&](const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return ends("-dark") || ends(":dark") || ends("_dark");
+}
+
+// The menu popup in progress: the entries by position of their GtkMenuItem, the answer and whether it
+// has been given.
+struct PopUpState {
+    std::vector<Ref<MenuItem>> entries;
+    std::function<void(Ref<MenuItem>)> done;
+    Ref<MenuItem> chosen;
+    bool answered = false;
+    bool closing = false;
+    GtkWidget* menu = nullptr;
+
+    void Answer()
+    {
+        if (answered)
+            return;
+        answered = true;
+        auto call = std::move(done);
+        done = nullptr;
+        if (call)
+            call(chosen);
+    }
+};
+
+std::string MnemonicLabel(const std::string& text)
+{
+    // "&Quit" marks Q; "&&" is one ampersand; GTK marks with "_" and doubles a literal one.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                out += '&';
+                ++i;
+            } else {
+                out += '_';
+            }
+        } else if (c == '_') {
+            out += "__";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void OnEntryActivate(GtkMenuItem* widget, gpointer data)
+{
+    auto* state = static_cast<PopUpState*>(data);
+    auto index = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), "fw-entry"));
+    if (index >= 0 && static_cast<size_t>(index) < state->entries.size())
+        state->chosen = state->entries[static_cast<size_t>(index)];
+    state->Answer();
+}
+
+void BuildMenu(GtkWidget* menu, const MenuItem& items, PopUpState& state)
+{
+    for (int i = 0; i < items.Count(); ++i) {
+        Ref<MenuItem> item = items.Item(i);
+        if (!item->Visible())
+            continue;
+        GtkWidget* entry = nullptr;
+        if (item->IsSeparator()) {
+            entry = gtk_separator_menu_item_new();
+        } else {
+            std::string label = MnemonicLabel(item->Text());
+            if (item->Checked()) {
+                entry = gtk_check_menu_item_new_with_mnemonic(label.c_str());
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), TRUE);
+            } else {
+                entry = gtk_menu_item_new_with_mnemonic(label.c_str());
+            }
+            gtk_widget_set_sensitive(entry, item->Enabled());
+            const std::string& shortcut = item->KeyboardShortcut();
+            const std::string prefix = "Cmd+";
+            if (shortcut.rfind(prefix, 0) == 0 && shortcut.size() > prefix.size()) {
+                guint keyval = gdk_unicode_to_keyval(g_utf8_get_char(shortcut.c_str() + prefix.size()));
+                GtkWidget* child = gtk_bin_get_child(GTK_BIN(entry));
+                if (GTK_IS_ACCEL_LABEL(child))
+                    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(child), gdk_keyval_to_lower(keyval), GDK_CONTROL_MASK);
+            }
+            if (item->Count() > 0) {
+                GtkWidget* submenu = gtk_menu_new();
+                BuildMenu(submenu, *item, state);
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(entry), submenu);
+            } else {
+                g_object_set_data(G_OBJECT(entry), "fw-entry", GINT_TO_POINTER(state.entries.size()));
+                state.entries.push_back(item);
+                g_signal_connect(entry, "activate", G_CALLBACK(OnEntryActivate), &state);
+            }
+        }
+        gtk_widget_show(entry);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    }
+}
+
+gboolean FinishPopUp(gpointer data)
+{
+    auto* state = static_cast<PopUpState*>(data);
+    // Deactivation comes before the chosen entry's activation; by now both have run.
+    state->Answer();
+    gtk_widget_destroy(state->menu);
+    delete state;
+    EventLoop::Instance().AfterDispatch();
+    return G_SOURCE_REMOVE;
+}
+
+void OnMenuDeactivate(GtkMenuShell* shell, gpointer data)
+{
+    (void)shell;
+    auto* state = static_cast<PopUpState*>(data);
+    if (state->closing)
+        return;
+    state->closing = true;
+    g_idle_add_full(G_PRIORITY_DEFAULT, FinishPopUp, state, nullptr);
+}
+
+} // namespace
+
+DesktopBackend::DesktopBackend()
+{
+    g_backend = this;
+    g_timerFuncs.dispatch = DispatchTimers;
+    m_timerSource = g_source_new(&g_timerFuncs, sizeof(GSource));
+    g_source_set_priority(m_timerSource, kTimerPriority);
+    // A timer action may run a nested loop (a modal window): timers must go on firing inside it.
+    g_source_set_can_recurse(m_timerSource, TRUE);
+    g_source_set_name(m_timerSource, "framework timers");
+    g_source_set_ready_time(m_timerSource, -1);
+    g_source_attach(m_timerSource, nullptr);
+
+    gdk_event_handler_set(HandleGdkEvent, this, nullptr);
+
+    GdkDisplay* display = gdk_display_get_default();
+    m_arrow = gdk_cursor_new_from_name(display, "default");
+    m_hand = gdk_cursor_new_from_name(display, "pointer");
+    if (!m_hand)
+        m_hand = gdk_cursor_new_for_display(display, GDK_HAND2);
+
+    GtkSettings* settings = gtk_settings_get_default();
+    for (const char* name : {"notify::gtk-application-prefer-dark-theme", "notify::gtk-theme-name"})
+        m_settingHandlers.push_back(g_signal_connect(settings, name, G_CALLBACK(OnSettingChanged), this));
+    m_compositedHandler
+        = g_signal_connect(gdk_screen_get_default(), "composited-changed", G_CALLBACK(OnCompositedChanged), this);
+    m_dark = IsDarkMode();
+
+    EventLoop::Instance().SetDriver(this);
+    InstallWindowSystem(this);
+    Rearm();
+}
+
+DesktopBackend::~DesktopBackend()
+{
+    InstallWindowSystem(nullptr);
+    if (EventLoop::Instance().Driver() == this)
+        EventLoop::Instance().SetDriver(nullptr);
+    GtkSettings* settings = gtk_settings_get_default();
+    for (gulong id : m_settingHandlers)
+        g_signal_handler_disconnect(settings, id);
+    g_signal_handler_disconnect(gdk_screen_get_default(), m_compositedHandler);
+    gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
+    g_source_destroy(m_timerSource);
+    g_source_unref(m_timerSource);
+    if (m_arrow)
+        g_object_unref(m_arrow);
+    if (m_hand)
+        g_object_unref(m_hand);
+    if (m_icon)
+        g_object_unref(m_icon);
+    if (g_backend == this)
+        g_backend = nullptr;
+}
+
+DesktopBackend* DesktopBackend::Instance()
+{
+    return g_backend;
+}
+
+// ---- The loop ----
+
+void DesktopBackend::RunUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        g_main_context_iteration(nullptr, TRUE);
+}
+
+void DesktopBackend::TimersChanged()
+{
+    Rearm();
+}
+
+void DesktopBackend::Rearm()
+{
+    std::optional<int64_t> due = EventLoop::Instance().NextDueMicros();
+    if (!due) {
+        g_source_set_ready_time(m_timerSource, -1);
+        return;
+    }
+    int64_t wait = std::max<int64_t>(*due - CurrentClock().MonotonicMicros(), 0);
+    g_source_set_ready_time(m_timerSource, g_get_monotonic_time() + wait);
+}
+
+gboolean DesktopBackend::DispatchTimers(GSource* source, GSourceFunc callback, gpointer data)
+{
+    (void)source, (void)callback, (void)data;
+    EventLoop& loop = EventLoop::Instance();
+    loop.FireAllDue(CurrentClock().MonotonicMicros());
+    loop.AfterDispatch();
+    if (g_backend)
+        g_backend->Rearm();
+    return G_SOURCE_CONTINUE;
+}
+
+void DesktopBackend::HandleGdkEvent(GdkEvent* event, gpointer data)
+{
+    (void)data;
+    gtk_main_do_event(event);
+    // The coalesced repaint of what the event changed.
+    EventLoop::Instance().AfterDispatch();
+}
+
+// ---- Windows ----
+
+std::unique_ptr<PlatformWindow> DesktopBackend::CreatePlatformWindow(Window& owner)
+{
+    return std::make_unique<DesktopWindow>(*this, owner);
+}
+
+void DesktopBackend::Register(DesktopWindow* window)
+{
+    m_windows.push_back(window);
+}
+
+void DesktopBackend::Unregister(DesktopWindow* window)
+{
+    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), window), m_windows.end());
+}
+
+bool DesktopBackend::CanBlend() const
+{
+    return gdk_screen_is_composited(gdk_screen_get_default());
+}
+
+void DesktopBackend::OnCompositedChanged(GdkScreen* screen, gpointer data)
+{
+    (void)screen;
+    auto* self = static_cast<DesktopBackend*>(data);
+    for (DesktopWindow* w : std::vector<DesktopWindow*>(self->m_windows))
+        w->UpdateVisual();
+}
+
+// ---- Screens ----
+
+std::vector<ScreenArea> DesktopBackend::Screens() const
+{
+    std::vector<ScreenArea> screens;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    int count = gdk_display_get_n_monitors(display);
+    std::vector<GdkMonitor*> order;
+    if (primary)
+        order.push_back(primary);
+    for (int i = 0; i < count; ++i)
+        if (GdkMonitor* m = gdk_display_get_monitor(display, i); m && m != primary)
+            order.push_back(m);
+    for (GdkMonitor* m : order) {
+        GdkRectangle bounds;
+        GdkRectangle work;
+        gdk_monitor_get_geometry(m, &bounds);
+        gdk_monitor_get_workarea(m, &work);
+        screens.push_back({bounds.x, bounds.y, bounds.width, bounds.height, work.x, work.y, work.width, work.height});
+    }
+    if (screens.empty()) {
+        GdkWindow* root = gdk_get_default_root_window();
+        int w = gdk_window_get_width(root);
+        int h = gdk_window_get_height(root);
+        screens.push_back({0, 0, w, h, 0, 0, w, h});
+    }
+    return screens;
+}
+
+// ---- Appearance ----
+
+bool DesktopBackend::IsDarkMode() const
+{
+    gboolean preferDark = FALSE;
+    gchar* theme = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &preferDark, "gtk-theme-name", &theme,
+        nullptr);
+    bool dark = preferDark || EndsWithDark(theme) || EndsWithDark(std::getenv("GTK_THEME"));
+    g_free(theme);
+    return dark;
+}
+
+void DesktopBackend::OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data)
+{
+    (void)settings, (void)spec;
+    auto* self = static_cast<DesktopBackend*>(data);
+    bool dark = self->IsDarkMode();
+    if (dark == self->m_dark)
+        return;
+    self->m_dark = dark;
+    NotifyAppearanceChanged();
+    EventLoop::Instance().AfterDispatch();
+}
+
+// ---- Pointer and keyboard ----
+
+GdkCursor* DesktopBackend::CurrentCursor() const
+{
+    return m_cursorShape == CursorShape::PointingHand ? m_hand : m_arrow;
+}
+
+void DesktopBackend::SetCursor(CursorShape shape)
+{
+    if (shape == m_cursorShape)
+        return;
+    m_cursorShape = shape;
+    for (DesktopWindow* w : m_windows)
+        w->ApplyCursor();
+}
+
+Modifiers DesktopBackend::AsyncModifiers() const
+{
+    guint state = gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(gdk_display_get_default()));
+    Modifiers m;
+    m.command = (state & GDK_CONTROL_MASK) != 0;
+    m.shift = (state & GDK_SHIFT_MASK) != 0;
+    return m;
+}
+
+// ---- Icon ----
+
+void DesktopBackend::SetIcon(GdkPixbuf* icon)
+{
+    if (icon)
+        g_object_ref(icon);
+    if (m_icon)
+        g_object_unref(m_icon);
+    m_icon = icon;
+    gtk_window_set_default_icon(icon);
+    for (DesktopWindow* w : m_windows)
+        w->ApplyIcon();
+}
+
+// ---- Menus ----
+
+void DesktopBackend::PopUpMenu(
+    const Ref<MenuItem>& menu, int screenX, int screenY, std::function<void(Ref<MenuItem> chosen)> done)
+{
+    auto* state = new PopUpState;
+    state->done = std::move(done);
+    state->menu = gtk_menu_new();
+    BuildMenu(state->menu, *menu, *state);
+    g_signal_connect(state->menu, "deactivate", G_CALLBACK(OnMenuDeactivate), state);
+
+    // Anchor the menu in the window under the point, the active one first.
+    DesktopWindow* anchor = nullptr;
+    Window* active = Window::ActiveWindow();
+    for (DesktopWindow* w : m_windows) {
+        if (!w->IsShown())
+            continue;
+        int left = w->FrameLeft();
+        int top = w->FrameTop();
+        int width = gtk_widget_get_allocated_width(GTK_WIDGET(w->Native()));
+        int height = gtk_widget_get_allocated_height(GTK_WIDGET(w->Native()));
+        bool inside = screenX >= left && screenY >= top && screenX < left + width && screenY < top + height;
+        if (inside && (!anchor || &w->Owner() == active))
+            anchor = w;
+    }
+    GdkWindow* gdkWindow = anchor ? gtk_widget_get_window(GTK_WIDGET(anchor->Native())) : nullptr;
+    if (gdkWindow) {
+        gtk_menu_attach_to_widget(GTK_MENU(state->menu), GTK_WIDGET(anchor->Native()), nullptr);
+        GdkRectangle at {screenX - anchor->FrameLeft(), screenY - anchor->FrameTop(), 1, 1};
+        gtk_menu_popup_at_rect(
+            GTK_MENU(state->menu), gdkWindow, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
+    } else {
+        gtk_menu_popup_at_pointer(GTK_MENU(state->menu), nullptr);
+    }
+    // A menu that could not take the pointer and keyboard is not shown and never deactivates.
+    if (!gtk_widget_get_visible(state->menu) && !state->closing) {
+        state->closing = true;
+        g_idle_add_full(G_PRIORITY_DEFAULT, FinishPopUp, state, nullptr);
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/core/EventLoop.h"
+#include "framework/ui/WindowSystem.h"
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+class DesktopWindow;
+
+// The desktop: GTK 3 on X11. The GLib main loop drives the framework's timers and input; every framework
+// window is a GtkWindow showing the frame the framework painted. Constructing it (after gtk_init) makes it
+// the window system and the loop driver of the process; destroying it uninstalls both.
+class DesktopBackend final : public WindowSystem, public LoopDriver {
+public:
+    DesktopBackend();
+    ~DesktopBackend() override;
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    static DesktopBackend* Instance();
+
+    // ---- LoopDriver ----
+    void RunUntil(const std::function<bool()>& done) override;
+    void TimersChanged() override;
+
+    // ---- WindowSystem ----
+    std::unique_ptr<PlatformWindow> CreatePlatformWindow(Window& owner) override;
+    std::vector<ScreenArea> Screens() const override;
+    bool IsDarkMode() const override;
+    void SetCursor(CursorShape shape) override;
+    Modifiers AsyncModifiers() const override;
+    void PopUpMenu(
+        const Ref<MenuItem>& menu, int screenX, int screenY, std::function<void(Ref<MenuItem> chosen)> done) override;
+
+    // ---- For DesktopWindow ----
+    void Register(DesktopWindow* window);
+    void Unregister(DesktopWindow* window);
+    const std::vector<DesktopWindow*>& Windows() const { return m_windows; }
+    // The pointer shape all windows show now.
+    GdkCursor* CurrentCursor() const;
+    // Whether translucent windows can be shown (a compositing manager runs).
+    bool CanBlend() const;
+    // The icon every window shows (the Dock tile), or nullptr for the desktop's default.
+    GdkPixbuf* Icon() const { return m_icon; }
+    // Makes the picture the icon of every window; takes a reference.
+    void SetIcon(GdkPixbuf* icon);
+
+private:
+    static void HandleGdkEvent(GdkEvent* event, gpointer data);
+    static gboolean DispatchTimers(GSource* source, GSourceFunc callback, gpointer data);
+    static void OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data);
+    static void OnCompositedChanged(GdkScreen* screen, gpointer data);
+    void Rearm();
+
+    GSource* m_timerSource = nullptr;
+    std::vector<DesktopWindow*> m_windows;
+    CursorShape m_cursorShape = CursorShape::Arrow;
+    GdkCursor* m_arrow = nullptr;
+    GdkCursor* m_hand = nullptr;
+    GdkPixbuf* m_icon = nullptr;
+    bool m_dark = false;
+    std::vector<gulong> m_settingHandlers;
+    gulong m_compositedHandler = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,525 @@
+#include "framework/backend/gtk/DesktopWindow.h"
+
+#include "framework/backend/gtk/DesktopBackend.h"
+#include "framework/backend/gtk/Keys.h"
+#include "framework/core/Clock.h"
+#include "framework/ui/Window.h"
+
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+// Touchpad deltas come in wheel-notch units; the framework reports precise deltas in pixels.
+constexpr double kPixelsPerScrollUnit = 10.0;
+// A configure event that disagrees with a move the program asked for this recently is one the server sent
+// before it carried the move out.
+constexpr int64_t kMoveSettleMicros = 500000;
+
+Modifiers ModifiersOf(guint state)
+{
+    Modifiers m;
+    m.command = (state & GDK_CONTROL_MASK) != 0;
+    m.shift = (state & GDK_SHIFT_MASK) != 0;
+    return m;
+}
+
+// Without a compositor the X server ignores alpha and shows premultiplied colours darkened. Showing each
+// pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with.
+void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
+{
+    int w = cairo_image_surface_get_width(from);
+    int h = cairo_image_surface_get_height(from);
+    if (!to || cairo_image_surface_get_width(to) != w || cairo_image_surface_get_height(to) != h) {
+        if (to)
+            cairo_surface_destroy(to);
+        to = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* src = cairo_image_surface_get_data(from);
+    unsigned char* dst = cairo_image_surface_get_data(to);
+    int srcStride = cairo_image_surface_get_stride(from);
+    int dstStride = cairo_image_surface_get_stride(to);
+    for (int y = 0; y < h; ++y) {
+        auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
+        auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = in[x];
+            uint32_t a = p >> 24;
+            if (a == 255 || a == 0) {
+                out[x] = a == 0 ? 0 : p;
+                continue;
+            }
+            auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            out[x] = (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+        }
+    }
+    cairo_surface_mark_dirty(to);
+}
+
+} // namespace
+
+DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
+    : m_backend(backend)
+    , m_owner(owner)
+{
+    m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // Positions are those of the window itself, not of the frame the window manager puts around it.
+    gtk_window_set_gravity(GTK_WINDOW(m_window), GDK_GRAVITY_STATIC);
+    gtk_window_set_resizable(GTK_WINDOW(m_window), FALSE);
+    m_area = gtk_drawing_area_new();
+    gtk_widget_add_events(m_area,
+        GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK
+            | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    gtk_container_add(GTK_CONTAINER(m_window), m_area);
+
+    g_signal_connect(m_area, "draw", G_CALLBACK(OnDraw), this);
+    g_signal_connect(m_area, "button-press-event", G_CALLBACK(OnButtonPress), this);
+    g_signal_connect(m_area, "button-release-event", G_CALLBACK(OnButtonRelease), this);
+    g_signal_connect(m_area, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(m_area, "enter-notify-event", G_CALLBACK(OnCrossing), this);
+    g_signal_connect(m_area, "leave-notify-event", G_CALLBACK(OnCrossing), this);
+    g_signal_connect(m_area, "scroll-event", G_CALLBACK(OnScroll), this);
+    g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKeyPress), this);
+    g_signal_connect(m_window, "focus-in-event", G_CALLBACK(OnFocus), this);
+    g_signal_connect(m_window, "focus-out-event", G_CALLBACK(OnFocus), this);
+    g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
+    g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
+    g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
+
+    ApplyIcon();
+    m_backend.Register(this);
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    m_backend.Unregister(this);
+    // The framework window is going away: nothing the widget still emits may reach it.
+    g_signal_handlers_disconnect_by_data(m_area, this);
+    g_signal_handlers_disconnect_by_data(m_window, this);
+    gtk_widget_destroy(m_window);
+    if (m_frame)
+        cairo_surface_destroy(m_frame);
+    if (m_opaqueFrame)
+        cairo_surface_destroy(m_opaqueFrame);
+}
+
+// ---- Geometry and kind ----
+
+void DesktopWindow::SetContentRect(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = std::max(width, 1);
+    m_height = std::max(height, 0);
+    m_geometrySet = true;
+    ApplyGeometry();
+}
+
+void DesktopWindow::ApplyGeometry()
+{
+    if (!m_geometrySet)
+        return;
+    int frameHeight = std::max(m_height + m_strip, 1);
+    if (m_resizable) {
+        gtk_widget_set_size_request(m_area, 1, 1);
+        gtk_window_resize(GTK_WINDOW(m_window), m_width, frameHeight);
+    } else {
+        // A window the user cannot resize takes exactly the size its content asks for.
+        gtk_widget_set_size_request(m_area, m_width, frameHeight);
+    }
+    int x = m_left;
+    int y = m_top - m_strip;
+    if (!m_placed || m_placedX != x || m_placedY != y) {
+        m_moveTargetX = x;
+        m_moveTargetY = y;
+        m_moveRequestedAt = CurrentClock().MonotonicMicros();
+        m_movePending = true;
+        gtk_window_move(GTK_WINDOW(m_window), x, y);
+    }
+}
+
+void DesktopWindow::SetTitle(const std::string& title)
+{
+    gtk_window_set_title(GTK_WINDOW(m_window), title.c_str());
+}
+
+void DesktopWindow::SetDecoration(WindowDecoration decoration, int stripHeight)
+{
+    int strip = decoration == WindowDecoration::FrameworkStrip ? stripHeight : 0;
+    if (decoration == m_decoration && strip == m_strip)
+        return;
+    m_decoration = decoration;
+    m_strip = strip;
+    gtk_window_set_decorated(GTK_WINDOW(m_window), decoration == WindowDecoration::System);
+    ApplyGeometry();
+}
+
+void DesktopWindow::SetButtons(bool closable, bool minimizable, bool resizable)
+{
+    bool resize = resizable != m_resizable;
+    m_closable = closable;
+    m_minimizable = minimizable;
+    m_resizable = resizable;
+    gtk_window_set_deletable(GTK_WINDOW(m_window), closable);
+    if (resize) {
+        gtk_window_set_resizable(GTK_WINDOW(m_window), resizable);
+        ApplyGeometry();
+    }
+    ApplyFunctions();
+}
+
+void DesktopWindow::ApplyFunctions()
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(m_window);
+    if (!gdkWindow)
+        return;
+    // The window manager's buttons and menu follow these; the framework-drawn strip has its own.
+    int functions = 0;
+    if (m_movable)
+        functions |= GDK_FUNC_MOVE;
+    if (m_resizable)
+        functions |= GDK_FUNC_RESIZE | GDK_FUNC_MAXIMIZE;
+    if (m_minimizable)
+        functions |= GDK_FUNC_MINIMIZE;
+    if (m_closable)
+        functions |= GDK_FUNC_CLOSE;
+    gdk_window_set_functions(gdkWindow, static_cast<GdkWMFunction>(functions));
+}
+
+void DesktopWindow::SetVisible(bool visible)
+{
+    if (!visible) {
+        if (m_shown)
+            gtk_widget_hide(m_window);
+        m_shown = false;
+        m_leftDown = false;
+        return;
+    }
+    if (m_shown)
+        return;
+    UpdateVisual();
+    ApplyGeometry();
+    gtk_widget_show_all(m_window);
+    m_shown = true;
+}
+
+void DesktopWindow::SetModal(bool modal)
+{
+    gtk_window_set_modal(GTK_WINDOW(m_window), modal);
+}
+
+void DesktopWindow::BringToFront()
+{
+    if (m_shown)
+        gtk_window_present_with_time(GTK_WINDOW(m_window), gtk_get_current_event_time());
+}
+
+void DesktopWindow::Minimize()
+{
+    gtk_window_iconify(GTK_WINDOW(m_window));
+}
+
+void DesktopWindow::SetKeepAbove(bool keepAbove)
+{
+    gtk_window_set_keep_above(GTK_WINDOW(m_window), keepAbove);
+}
+
+void DesktopWindow::SetOpaque(bool opaque)
+{
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    UpdateVisual();
+    gtk_widget_queue_draw(m_area);
+}
+
+bool DesktopWindow::WantsAlpha() const
+{
+    return !m_opaque && m_backend.CanBlend() && gdk_screen_get_rgba_visual(gtk_widget_get_screen(m_window)) != nullptr;
+}
+
+void DesktopWindow::UpdateVisual()
+{
+    bool alpha = WantsAlpha();
+    bool realized = gtk_widget_get_realized(m_window);
+    gtk_widget_set_app_paintable(m_window, !m_opaque);
+    if (realized && alpha == m_alphaVisual)
+        return;
+    GdkScreen* screen = gtk_widget_get_screen(m_window);
+    bool wasShown = m_shown;
+    // The visual of an X window is fixed when it is made: a change needs a new native window.
+    if (realized) {
+        gtk_widget_hide(m_window);
+        gtk_widget_unrealize(m_window);
+    }
+    gtk_widget_set_visual(m_window, alpha ? gdk_screen_get_rgba_visual(screen) : gdk_screen_get_system_visual(screen));
+    m_alphaVisual = alpha;
+    if (realized && wasShown) {
+        ApplyGeometry();
+        gtk_widget_show_all(m_window);
+    }
+}
+
+void DesktopWindow::SetMovable(bool movable)
+{
+    m_movable = movable;
+    ApplyFunctions();
+}
+
+void DesktopWindow::SetSkipTaskbar(bool skip)
+{
+    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(m_window), skip);
+    gtk_window_set_skip_pager_hint(GTK_WINDOW(m_window), skip);
+}
+
+bool DesktopWindow::BeginMove(int screenX, int screenY)
+{
+    if (!m_shown)
+        return false;
+    guint32 time = gtk_get_current_event_time();
+    int button = 1;
+    if (GdkEvent* current = gtk_get_current_event()) {
+        gdouble rootX = 0;
+        gdouble rootY = 0;
+        if (gdk_event_get_root_coords(current, &rootX, &rootY)) {
+            screenX = static_cast<int>(std::floor(rootX));
+            screenY = static_cast<int>(std::floor(rootY));
+        }
+        guint pressed = 0;
+        if (gdk_event_get_button(current, &pressed))
+            button = static_cast<int>(pressed);
+        gdk_event_free(current);
+    }
+    // The window manager (or GDK's own emulation without one) takes the pointer until the button is
+    // released; the release never reaches the window.
+    m_leftDown = false;
+    m_movePending = false;
+    gtk_window_begin_move_drag(GTK_WINDOW(m_window), button, screenX, screenY, time);
+    return true;
+}
+
+// ---- Painting ----
+
+void DesktopWindow::Present(const PaintedFrame& frame)
+{
+    if (frame.surface != m_frame) {
+        if (m_frame)
+            cairo_surface_destroy(m_frame);
+        m_frame = frame.surface ? cairo_surface_reference(frame.surface) : nullptr;
+    }
+    gtk_widget_queue_draw(m_area);
+}
+
+gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    if (!self->m_frame)
+        return FALSE;
+    if (self->m_opaque) {
+        // Over the window's own background, which GTK has drawn.
+        cairo_set_source_surface(cr, self->m_frame, 0, 0);
+    } else if (self->m_alphaVisual) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, self->m_frame, 0, 0);
+    } else {
+        CopyOpaque(self->m_frame, self->m_opaqueFrame);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, self->m_opaqueFrame, 0, 0);
+    }
+    cairo_paint(cr);
+    return TRUE;
+}
+
+// ---- Input ----
+
+void DesktopWindow::SendMouse(MouseEvent::Kind kind, double x, double y, guint state, MouseButton button)
+{
+    MouseEvent event;
+    event.kind = kind;
+    event.x = static_cast<int>(std::floor(x));
+    event.y = static_cast<int>(std::floor(y)) - m_strip;
+    event.button = button;
+    event.modifiers = ModifiersOf(state);
+    m_owner.HandleMouse(event);
+}
+
+gboolean DesktopWindow::OnButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    // A double click also arrives as a second plain press; the extra event adds nothing.
+    if (event->type != GDK_BUTTON_PRESS)
+        return TRUE;
+    if (event->button == GDK_BUTTON_PRIMARY) {
+        self->m_leftDown = true;
+        self->SendMouse(MouseEvent::Kind::Down, event->x, event->y, event->state, MouseButton::Left);
+    } else if (event->button == GDK_BUTTON_SECONDARY) {
+        self->SendMouse(MouseEvent::Kind::Down, event->x, event->y, event->state, MouseButton::Right);
+    }
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnButtonRelease(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    if (event->button == GDK_BUTTON_PRIMARY && self->m_leftDown) {
+        self->m_leftDown = false;
+        self->SendMouse(MouseEvent::Kind::Up, event->x, event->y, event->state, MouseButton::Left);
+    }
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    bool dragging = self->m_leftDown && (event->state & GDK_BUTTON1_MASK) != 0;
+    self->SendMouse(dragging ? MouseEvent::Kind::Drag : MouseEvent::Kind::Move, event->x, event->y, event->state);
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnCrossing(GtkWidget* widget, GdkEventCrossing* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    if (event->type == GDK_ENTER_NOTIFY) {
+        bool dragging = self->m_leftDown && (event->state & GDK_BUTTON1_MASK) != 0;
+        self->SendMouse(dragging ? MouseEvent::Kind::Drag : MouseEvent::Kind::Move, event->x, event->y, event->state);
+    } else {
+        self->SendMouse(MouseEvent::Kind::Leave, event->x, event->y, event->state);
+    }
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    MouseEvent wheel;
+    wheel.kind = MouseEvent::Kind::Wheel;
+    wheel.x = static_cast<int>(std::floor(event->x));
+    wheel.y = static_cast<int>(std::floor(event->y)) - self->m_strip;
+    wheel.modifiers = ModifiersOf(event->state);
+    switch (event->direction) {
+    case GDK_SCROLL_UP:
+        wheel.deltaY = -1;
+        break;
+    case GDK_SCROLL_DOWN:
+        wheel.deltaY = 1;
+        break;
+    case GDK_SCROLL_LEFT:
+        wheel.deltaX = -1;
+        break;
+    case GDK_SCROLL_RIGHT:
+        wheel.deltaX = 1;
+        break;
+    case GDK_SCROLL_SMOOTH: {
+        GdkDevice* source = gdk_event_get_source_device(reinterpret_cast<GdkEvent*>(event));
+        GdkInputSource kind = source ? gdk_device_get_source(source) : GDK_SOURCE_MOUSE;
+        bool precise = kind == GDK_SOURCE_TOUCHPAD || kind == GDK_SOURCE_TRACKPOINT;
+        if (precise) {
+            // Touchpad movement in pixels; what is below one pixel waits for the next event.
+            double pixels = event->delta_y * kPixelsPerScrollUnit + self->m_scrollRest;
+            wheel.deltaY = static_cast<int>(std::trunc(pixels));
+            self->m_scrollRest = pixels - wheel.deltaY;
+            wheel.deltaX = static_cast<int>(std::trunc(event->delta_x * kPixelsPerScrollUnit));
+            wheel.precise = true;
+            if (wheel.deltaX == 0 && wheel.deltaY == 0)
+                return TRUE;
+        } else {
+            // A wheel that reports smooth deltas still turns in notches of one unit (high-resolution
+            // wheels in fractions of one): a notch is reported as 1.
+            double notches = event->delta_y + self->m_scrollRest;
+            wheel.deltaY = static_cast<int>(std::trunc(notches));
+            self->m_scrollRest = notches - wheel.deltaY;
+            wheel.deltaX = static_cast<int>(std::lround(event->delta_x));
+            if (wheel.deltaX == 0 && wheel.deltaY == 0)
+                return TRUE;
+        }
+        break;
+    }
+    default:
+        return TRUE;
+    }
+    self->m_owner.HandleMouse(wheel);
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    KeyEvent key;
+    if (!TranslateKey(event->keyval, event->state, key))
+        return FALSE;
+    self->m_owner.HandleKey(key);
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    self->m_owner.HandleActivation(event->in != 0);
+    return FALSE;
+}
+
+gboolean DesktopWindow::OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data)
+{
+    (void)widget, (void)event;
+    static_cast<DesktopWindow*>(data)->m_owner.HandleCloseRequest();
+    return TRUE;
+}
+
+gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    int x = event->x;
+    int y = event->y;
+    self->m_placed = true;
+    self->m_placedX = x;
+    self->m_placedY = y;
+    if (self->m_movePending) {
+        bool settled = x == self->m_moveTargetX && y == self->m_moveTargetY;
+        bool stale = CurrentClock().MonotonicMicros() - self->m_moveRequestedAt < kMoveSettleMicros;
+        if (!settled && stale)
+            return FALSE;
+        self->m_movePending = false;
+    }
+    int left = x;
+    int top = y + self->m_strip;
+    self->m_left = left;
+    self->m_top = top;
+    Window& owner = self->m_owner;
+    if (owner.IsOpen() && (owner.Left() != left || owner.Top() != top))
+        owner.HandleMovedByUser(left, top);
+    return FALSE;
+}
+
+void DesktopWindow::OnRealize(GtkWidget* widget, gpointer data)
+{
+    (void)widget;
+    auto* self = static_cast<DesktopWindow*>(data);
+    self->ApplyFunctions();
+    self->ApplyCursor();
+}
+
+void DesktopWindow::ApplyCursor()
+{
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(m_area))
+        gdk_window_set_cursor(gdkWindow, m_backend.CurrentCursor());
+}
+
+void DesktopWindow::ApplyIcon()
+{
+    gtk_window_set_icon(GTK_WINDOW(m_window), m_backend.Icon());
+}
+
+} // namespace fw

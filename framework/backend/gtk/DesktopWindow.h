@@ -1,0 +1,103 @@
+#pragma once
+
+#include "framework/ui/Input.h"
+#include "framework/ui/WindowSystem.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+
+namespace fw {
+
+class DesktopBackend;
+
+// One framework window on the desktop: a GtkWindow holding a drawing area that shows the frame the
+// framework painted. The drawing area covers the whole window, framework-drawn strip included, and
+// reports the pointer and the keys to the framework window in its own coordinates.
+class DesktopWindow final : public PlatformWindow {
+public:
+    DesktopWindow(DesktopBackend& backend, Window& owner);
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    void SetContentRect(int left, int top, int width, int height) override;
+    void SetTitle(const std::string& title) override;
+    void SetDecoration(WindowDecoration decoration, int stripHeight) override;
+    void SetButtons(bool closable, bool minimizable, bool resizable) override;
+    void SetVisible(bool visible) override;
+    void SetModal(bool modal) override;
+    void BringToFront() override;
+    void Minimize() override;
+    void SetKeepAbove(bool keepAbove) override;
+    void SetOpaque(bool opaque) override;
+    void SetMovable(bool movable) override;
+    void SetSkipTaskbar(bool skip) override;
+    void Present(const PaintedFrame& frame) override;
+    bool BeginMove(int screenX, int screenY) override;
+
+    Window& Owner() const { return m_owner; }
+    GtkWindow* Native() const { return GTK_WINDOW(m_window); }
+    bool IsShown() const { return m_shown; }
+    // The screen point of the drawing area's top-left corner, as last reported by the X server.
+    int FrameLeft() const { return m_left; }
+    int FrameTop() const { return m_top - m_strip; }
+    void ApplyCursor();
+    void ApplyIcon();
+    // The visual depends on opacity and on whether a compositor runs: re-made when either changes.
+    void UpdateVisual();
+
+private:
+    static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data);
+    static gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer data);
+    static gboolean OnButtonRelease(GtkWidget* widget, GdkEventButton* event, gpointer data);
+    static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data);
+    static gboolean OnCrossing(GtkWidget* widget, GdkEventCrossing* event, gpointer data);
+    static gboolean OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer data);
+    static gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer data);
+    static gboolean OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer data);
+    static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data);
+    static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
+    static void OnRealize(GtkWidget* widget, gpointer data);
+
+    void SendMouse(MouseEvent::Kind kind, double x, double y, guint state, MouseButton button = MouseButton::Left);
+    void ApplyGeometry();
+    void ApplyFunctions();
+    bool WantsAlpha() const;
+
+    DesktopBackend& m_backend;
+    Window& m_owner;
+    GtkWidget* m_window = nullptr;
+    GtkWidget* m_area = nullptr;
+    cairo_surface_t* m_frame = nullptr;
+    // A copy of the frame with every pixel made opaque, shown where translucency cannot be.
+    cairo_surface_t* m_opaqueFrame = nullptr;
+
+    WindowDecoration m_decoration = WindowDecoration::System;
+    int m_strip = 0;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 1;
+    int m_height = 1;
+    bool m_geometrySet = false;
+    // Where the X server last put the window (frame top-left), and a move asked for but not yet seen.
+    bool m_placed = false;
+    int m_placedX = 0;
+    int m_placedY = 0;
+    bool m_movePending = false;
+    int m_moveTargetX = 0;
+    int m_moveTargetY = 0;
+    int64_t m_moveRequestedAt = 0;
+    bool m_closable = true;
+    bool m_minimizable = true;
+    bool m_resizable = false;
+    bool m_movable = true;
+    bool m_opaque = true;
+    bool m_alphaVisual = false;
+    bool m_shown = false;
+    bool m_leftDown = false;
+    // Touchpad deltas below one pixel add up until they make one.
+    double m_scrollRest = 0;
+};
+
+} // namespace fw
