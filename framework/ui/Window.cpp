@@ -252,10 +252,13 @@ void Window::Show()
         UpdatePlatformDecoration();
         m_platform->SetVisible(true);
     }
+    bool first = !m_shown;
     m_shown = true;
     BringToFront();
     Invalidate();
-    PaintNow();
+    // The first frame belongs to the opening sequence; later ones wait for the end of the dispatch.
+    if (first)
+        PaintNow();
 }
 
 void Window::BringToFront()
@@ -390,7 +393,7 @@ void Window::DestroyClosedWindows()
 {
     if (g_busy > 0)
         return;
-    // Destroying a window may close or destroy nothing else, but take the list first all the same.
+    // Take the list first, so that nothing a destructor does can reach a half-destroyed window through it.
     auto dead = std::move(Graveyard());
     Graveyard().clear();
     dead.clear();
@@ -401,10 +404,16 @@ void Window::CloseAll()
     // A window's Close may open another (a window that brings up the main window when it closes), so go
     // on until none is left, with a bound against windows that keep reopening each other.
     for (int round = 0; round < 64; ++round) {
-        auto windows = WindowsFrontToBack();
-        if (windows.empty())
+        Window* next = nullptr;
+        for (Window* w : WindowsFrontToBack()) {
+            if (!w->m_closing) {
+                next = w;
+                break;
+            }
+        }
+        if (!next)
             break;
-        windows.front()->Close();
+        next->Close();
     }
 }
 

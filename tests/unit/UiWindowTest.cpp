@@ -231,6 +231,30 @@ TEST(UiWindowTest, AutoQuitEndsTheLoopWhenTheLastWindowCloses)
     EXPECT_TRUE(h.Exited());
 }
 
+class HelpLikeWindow : public fw::Window {
+public:
+    // Closing it brings up the plain window again, as the help window does with the timer window.
+    void Event_Close() override { fw::ImplicitInstance<PlainWindow>(); }
+};
+
+TEST(UiWindowTest, AWindowThatReopensAnotherOnCloseKeepsTheRunGoingAndQuitStillEndsIt)
+{
+    fw::Harness h;
+    QuitApp app;
+    ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<PlainWindow>(); }));
+    fw::ImplicitInstance<HelpLikeWindow>();
+    h.Close(*fw::Window::Find<PlainWindow>());
+    EXPECT_FALSE(h.Exited());
+    h.Close(*fw::Window::Find<HelpLikeWindow>());
+    EXPECT_FALSE(h.Exited());
+    ASSERT_NE(fw::Window::Find<PlainWindow>(), nullptr);
+
+    fw::ImplicitInstance<HelpLikeWindow>();
+    h.Quit();
+    EXPECT_TRUE(h.Exited());
+    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+}
+
 // A window whose title canvas is placed in the frame view, as the timer window does.
 class StripWindow : public fw::Window {
 public:
