@@ -165,6 +165,25 @@ TEST(UiMenuTest, PopUpWaitsForAnAnswerThePumpProvides)
     EXPECT_EQ(h.Clock().MonotonicMicros(), 500000);
 }
 
+TEST(UiMenuTest, InputWhileAPopupIsOpenDismissesItAndGoesNoFurther)
+{
+    fw::Harness h;
+    auto& w = fw::ImplicitInstance<MenuWindow>();
+    auto menu = fw::Ref<fw::MenuItem>::Make();
+    menu->Append(fw::Ref<fw::MenuItem>::Make("A", 1));
+    bool pumped = false;
+    h.Backend().SetPump([&] {
+        if (pumped)
+            return false;
+        pumped = true;
+        h.Key("7");
+        return true;
+    });
+    EXPECT_FALSE(menu->PopUp(0, 0));
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_FALSE(h.Exited());
+}
+
 TEST(UiMenuTest, QuitItemClosesEveryWindowAndEndsTheLoop)
 {
     fw::Harness h;

@@ -91,9 +91,17 @@ Target Harness::Find(const std::string& name) const
     return target;
 }
 
+bool Harness::DismissOpenPopUp()
+{
+    if (!m_backend.PopUpPending())
+        return false;
+    m_backend.QueuePopUpAnswer(std::nullopt);
+    return true;
+}
+
 void Harness::SendMouse(const Target& target, MouseEvent event)
 {
-    if (!target)
+    if (!target || DismissOpenPopUp())
         return;
     auto open = Window::OpenWindows();
     if (m_pointerWindow && m_pointerWindow != target.window
@@ -197,6 +205,8 @@ bool Harness::Key(const std::string& key, Modifiers modifiers)
     Window* window = Window::ActiveWindow();
     if (!window)
         return false;
+    if (DismissOpenPopUp())
+        return true;
     m_backend.SetAsyncModifiers(modifiers);
     window->HandleKey(event);
     m_backend.SetAsyncModifiers({});

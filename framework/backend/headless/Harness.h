@@ -113,6 +113,8 @@ public:
     std::string ActiveWindowName() const;
 
 private:
+    // Input that arrives while a popup menu is open closes the menu and goes no further, as on the desktop.
+    bool DismissOpenPopUp();
     void SendMouse(const Target& target, MouseEvent event);
 
     HeadlessBackend m_backend;
