@@ -1,7 +1,6 @@
 #include "framework/backend/gtk/Desktop.h"
 
 #include "framework/backend/gtk/DesktopBackend.h"
-#include "framework/ui/Application.h"
 #include "framework/ui/System.h"
 
 #include <gtk/gtk.h>
@@ -13,18 +12,18 @@
 
 namespace fw {
 
-int RunDesktop(int argc, char** argv, Application& application, const std::function<void()>& lateStartup)
+int RunDesktop(int argc, char** argv, const std::function<int()>& program)
 {
     // The program places its windows itself, which only X11 allows; under Wayland it runs on XWayland. GL is
     // never used, and a GL context triples a window's memory.
     setenv("GDK_BACKEND", "x11", 1);
     setenv("GDK_GL", "disable", 1);
 
-    std::string program = argc > 0 && argv[0] ? argv[0] : "ostrel-timer";
+    std::string programPath = argc > 0 && argv[0] ? argv[0] : "ostrel-timer";
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i] ? argv[i] : "");
-    System::SetCommandLine(program, arguments);
+    System::SetCommandLine(programPath, arguments);
 
     if (!gtk_init_check(nullptr, nullptr)) {
         const char* display = std::getenv("DISPLAY");
@@ -37,7 +36,7 @@ int RunDesktop(int argc, char** argv, Application& application, const std::funct
     g_set_application_name("Ostrel Timer");
 
     DesktopBackend backend;
-    return RunApplication(application, lateStartup);
+    return program();
 }
 
 } // namespace fw

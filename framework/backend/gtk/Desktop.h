@@ -4,14 +4,12 @@
 
 namespace fw {
 
-class Application;
-
-// Runs a program on the desktop: prepares GTK for X11 (also under Wayland, through XWayland), installs the
-// desktop backend, sets the command line from argv, then runs the application as RunApplication does
-// (its Open, then lateStartup, which makes the default window, then the loop until it quits).
+// Runs a program on the desktop. Prepares GTK for X11 (also under Wayland, through XWayland), sets the
+// command line from argv, installs the desktop backend (window system, loop driver) and then calls
+// `program`, which starts the application and runs its loop (RunApplication), and returns its status.
 //
-// When there is no display to open it prints one line on stderr and returns 1 without starting the
-// program. Returns the exit status for main().
-int RunDesktop(int argc, char** argv, Application& application, const std::function<void()>& lateStartup);
+// When there is no display to open it prints one line on stderr and returns 1 without calling `program`.
+// Returns the exit status for main().
+int RunDesktop(int argc, char** argv, const std::function<int()>& program);
 
 } // namespace fw
