@@ -26,11 +26,12 @@ int RunDesktop(int argc, char** argv, const std::function<int()>& program)
     System::SetCommandLine(programPath, arguments);
 
     if (!gtk_init_check(nullptr, nullptr)) {
+        std::string name = programPath.substr(programPath.find_last_of('/') + 1);
         const char* display = std::getenv("DISPLAY");
         if (display && *display)
-            std::fprintf(stderr, "ostrel-timer: cannot open the X display \"%s\"\n", display);
+            std::fprintf(stderr, "%s: cannot open the X display \"%s\"\n", name.c_str(), display);
         else
-            std::fprintf(stderr, "ostrel-timer: no X display to open (DISPLAY is not set)\n");
+            std::fprintf(stderr, "%s: no X display to open (DISPLAY is not set)\n", name.c_str());
         return 1;
     }
     g_set_application_name("Ostrel Timer");
