@@ -34,6 +34,9 @@ class Timer;
 // dispatched has finished (handlers may still be running on it); the next ImplicitInstance<W>() makes a
 // new window.
 //
+// A window the program does not place (Left, Top) opens in the middle of the main screen's free area.
+// While a window runs a modal loop (ShowModal), the other windows take no mouse or key input.
+//
 // Coordinates: Left and Top are the screen position of the content area, Width and Height its size. A
 // window whose control has been made a subview of the frame view (the view-tree messages of Handle) gets a
 // framework-drawn title strip of 22 px ABOVE its content: controls with a negative Top lie there.
@@ -65,7 +68,7 @@ public:
     // Raised when the ContentsChanged flag changes.
     virtual void Event_ContentsChanged() { }
 
-    // Showing and closing.
+    // Showing and closing. Show brings the window to the front, where it becomes the active window.
     void Show();
     // Shows the window and runs a nested event loop until it has closed.
     void ShowModal();

@@ -291,6 +291,11 @@ TEST(UiWindowTest, TitleCanvasInTheFrameViewShowsInAStripAboveTheContent)
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 100, -11)), "#000080FF");
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 100, 10)), "#FFFFFFFF");
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel({&w, &w.CanvasTitle}, 100, 11)), "#000080FF");
+    // The minimise button shows while the style mask has the miniaturizable bit.
+    EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 34, -11)), "#FEBC2EFF");
+    w.Handle().Send("setStyleMask:", 259);
+    h.Advance(0);
+    EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 34, -11)), "#000080FF");
     // The framework's close button at the left of the strip works.
     h.Click(t, 14, -11);
     EXPECT_EQ(fw::Window::Find<StripWindow>(), nullptr);
