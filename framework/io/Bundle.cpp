@@ -1,0 +1,76 @@
+#include "framework/io/Bundle.h"
+
+#include "framework/gfx/Picture.h"
+
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
+namespace fw {
+
+namespace {
+
+std::optional<std::string> g_executableOverride;
+
+std::optional<std::string> ProcessExecutable()
+{
+    std::vector<char> buffer(4096);
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            std::string path(buffer.data(), static_cast<size_t>(n));
+            // An executable replaced on disk while running (an upgrade) still names its bundle.
+            const std::string deleted = " (deleted)";
+            if (path.size() > deleted.size()
+                && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+                path.resize(path.size() - deleted.size());
+            return path;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+} // namespace
+
+Ref<FolderItem> ExecutableFile()
+{
+    std::optional<std::string> path = g_executableOverride ? g_executableOverride : ProcessExecutable();
+    if (!path || path->empty() || (*path)[0] != '/')
+        return nullptr;
+    return Ref<FolderItem>::Make(*path);
+}
+
+void OverrideExecutableFile(const std::string& path)
+{
+    g_executableOverride = path;
+}
+
+void ClearExecutableFileOverride()
+{
+    g_executableOverride.reset();
+}
+
+Ref<FolderItem> BundleResources()
+{
+    return ExecutableFile()->Parent()->Parent()->Child("Resources");
+}
+
+Ref<Picture> OpenPictureFromApp(const std::string& fileName)
+{
+    try {
+        Ref<FolderItem> resources = BundleResources();
+        if (!resources)
+            return nullptr;
+        Ref<FolderItem> file = resources->Child(fileName);
+        if (!file)
+            return nullptr;
+        return Picture::Open(file->NativePath());
+    } catch (const NilObjectException&) {
+        return nullptr;
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/Ref.h"
+#include "framework/io/FolderItem.h"
+
+#include <string>
+
+namespace fw {
+
+class Picture;
+
+// The program is installed as a bundle: the executable lives in <bundle>/bin/, so the grandparent of the
+// executable file is the bundle's root, which holds Info.plist and the Resources folder.
+
+// The running executable, with symbolic links resolved (so that a link in PATH still finds the bundle);
+// Nil when the system does not say.
+Ref<FolderItem> ExecutableFile();
+// For harnesses: the program sees this file as its executable (e.g. <bundle>/bin/ostrel-timer of another
+// bundle) until the override is cleared.
+void OverrideExecutableFile(const std::string& path);
+void ClearExecutableFileOverride();
+
+// The bundle's Resources folder: the executable file's grandparent's child "Resources". Raises
+// NilObjectException when the executable file, its parent or its grandparent is Nil; the result itself is
+// Nil when the grandparent is not an existing folder.
+Ref<FolderItem> BundleResources();
+
+// A picture of the bundle, opened by file name from its Resources folder; Nil when it is missing or not a
+// readable PNG (never raises).
+Ref<Picture> OpenPictureFromApp(const std::string& fileName);
+
+} // namespace fw

@@ -1,0 +1,99 @@
+#include "framework/io/FolderItem.h"
+
+#include "framework/media/Sound.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <vector>
+
+namespace fw {
+
+namespace {
+
+std::string WorkingDirectory()
+{
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+std::string Normalized(const std::string& path)
+{
+    std::string absolute = !path.empty() && path[0] == '/' ? path : WorkingDirectory() + "/" + path;
+    std::string result;
+    result.reserve(absolute.size());
+    for (char c : absolute) {
+        if (c == '/' && !result.empty() && result.back() == '/')
+            continue;
+        result += c;
+    }
+    while (result.size() > 1 && result.back() == '/')
+        result.pop_back();
+    return result;
+}
+
+} // namespace
+
+FolderItem::FolderItem(const std::string& nativePath)
+    : m_path(Normalized(nativePath))
+{
+}
+
+std::string FolderItem::Name() const
+{
+    if (m_path == "/")
+        return m_path;
+    return m_path.substr(m_path.rfind('/') + 1);
+}
+
+Ref<FolderItem> FolderItem::Parent() const
+{
+    if (m_path == "/")
+        return nullptr;
+    auto slash = m_path.rfind('/');
+    return Ref<FolderItem>::Make(slash == 0 ? std::string("/") : m_path.substr(0, slash));
+}
+
+Ref<FolderItem> FolderItem::Child(const std::string& name) const
+{
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos
+        || name.find('\0') != std::string::npos)
+        return nullptr;
+    if (!IsFolder())
+        return nullptr;
+    return Ref<FolderItem>::Make(m_path == "/" ? "/" + name : m_path + "/" + name);
+}
+
+bool FolderItem::Exists() const
+{
+    struct stat info;
+    return lstat(m_path.c_str(), &info) == 0;
+}
+
+bool FolderItem::IsFolder() const
+{
+    struct stat info;
+    return stat(m_path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void FolderItem::CreateAsFolder() const
+{
+    mkdir(m_path.c_str(), 0755);
+}
+
+Ref<Sound> FolderItem::OpenAsSound() const
+{
+    struct stat info;
+    if (stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;
+    return Sound::Open(m_path);
+}
+
+} // namespace fw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/core/Ref.h"
+#include "framework/io/FolderItem.h"
+
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Runs a script file of the bundle with arguments and gives back its result text.
+class ScriptRunner {
+public:
+    virtual ~ScriptRunner() = default;
+    virtual std::string Run(const std::string& path, const std::vector<std::string>& arguments) = 0;
+};
+
+// Runs the file itself as a program (no shell between: the arguments reach it as they are), with standard
+// input empty, and returns what it wrote to its standard output. A script that has not finished within the
+// time limit is killed together with the processes it started, and the output so far is returned: a
+// hanging script must not hold up the program. A file that cannot be run gives the empty text.
+class ProcessScriptRunner final : public ScriptRunner {
+public:
+    explicit ProcessScriptRunner(int timeLimitMilliseconds = 3000)
+        : m_timeLimitMilliseconds(timeLimitMilliseconds)
+    {
+    }
+
+    std::string Run(const std::string& path, const std::vector<std::string>& arguments) override;
+
+private:
+    int m_timeLimitMilliseconds;
+};
+
+// The runner in force: the desktop backend installs a ProcessScriptRunner; until then (headless) runs are
+// only counted, see HeadlessMedia. Nullptr goes back to the default.
+void SetScriptRunner(ScriptRunner* runner);
+ScriptRunner& CurrentScriptRunner();
+
+// Runs the script with the runner in force. A Nil script, or one that fails, gives the empty text and no
+// exception: the caller's next steps (the alarm) must happen anyway.
+std::string ExecuteScript(const Ref<FolderItem>& script, const std::vector<std::string>& arguments = {});
+
+} // namespace fw

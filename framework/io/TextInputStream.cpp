@@ -1,0 +1,60 @@
+#include "framework/io/TextInputStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace fw {
+
+Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file)
+{
+    const std::string& path = file->NativePath();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw IOException("cannot open " + path + ": " + std::strerror(errno));
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        throw IOException("cannot read " + path + ": not a file");
+    }
+    return Ref<TextInputStream>(std::shared_ptr<TextInputStream>(new TextInputStream(fd)));
+}
+
+TextInputStream::~TextInputStream()
+{
+    Close();
+}
+
+std::string TextInputStream::ReadAll()
+{
+    if (m_fd < 0)
+        throw IOException("the stream is closed");
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = read(m_fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw IOException(std::string("read failed: ") + std::strerror(errno));
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+void TextInputStream::Close()
+{
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/core/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace fw {
+
+// A decoded sound as a backend plays it.
+class SoundVoice {
+public:
+    virtual ~SoundVoice() = default;
+    // Starts from the beginning, also when it is playing; returns at once.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// Decodes sound files for the backend in force.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Nullptr when the file cannot be read or decoded.
+    virtual std::unique_ptr<SoundVoice> Load(const std::string& path) = 0;
+};
+
+// The player in force: the desktop backend installs its own; until then (headless) sounds play in virtual
+// time, see HeadlessMedia. Nullptr goes back to the default. A sound keeps the player it was loaded with.
+void SetSoundPlayer(SoundPlayer* player);
+SoundPlayer& CurrentSoundPlayer();
+
+// A sound loaded from a file (held by Ref; made by FolderItem::OpenAsSound).
+class Sound {
+public:
+    // Nil when the file cannot be decoded.
+    static Ref<Sound> Open(const std::string& path);
+
+    explicit Sound(std::unique_ptr<SoundVoice> voice)
+        : m_voice(std::move(voice))
+    {
+    }
+
+    // Plays the sound once, from its beginning, and returns at once.
+    void Play() { m_voice->Play(); }
+    void Stop() { m_voice->Stop(); }
+    bool IsPlaying() const { return m_voice->IsPlaying(); }
+
+private:
+    std::unique_ptr<SoundVoice> m_voice;
+};
+
+} // namespace fw
