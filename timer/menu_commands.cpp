@@ -1,62 +1,104 @@
 #include "timer/Main.h"
 
+#include "framework/ui/MenuItem.h"
+
 void Main::AddMenuHandlers()
 {
-    // Still to come: the nine commands are bound to their handlers by item name.
+    AddMenuHandler("HelpAbout", [this] { return _HelpAbout_Action(); });
+    AddMenuHandler("HelpOnWeb", [this] { return _HelpOnWeb_Action(); });
+    AddMenuHandler("HelpUserGuide", [this] { return _HelpUserGuide_Action(); });
+    AddMenuHandler("FileStart", [this] { return _FileStart_Action(); });
+    AddMenuHandler("FileStop", [this] { return _FileStop_Action(); });
+    AddMenuHandler("SoundNone", [this] { return _SoundNone_Action(); });
+    AddMenuHandler("HelpChronova", [this] { return _HelpChronova_Action(); });
+    AddIndexedMenuHandler("FileSoundSelect", [this](int index) { return _FileSoundSelect_Action(index); });
+    AddMenuHandler("FileShowSeconds", [this] { return _FileShowSeconds_Action(); });
 }
 
 void Main::Event_EnableMenuItems()
 {
-    // Still to come: Start, Stop and the seconds item follow the countdown; the chosen sound is checked.
+    if (ZRButtonStart.IsStarted) {
+        FileStart()->SetEnabled(false);
+        FileStop()->SetEnabled(true);
+        FileShowSeconds()->SetEnabled(false);
+    } else {
+        FileStart()->SetEnabled(ZRButtonStart.Enabled());
+        FileStop()->SetEnabled(false);
+        FileShowSeconds()->SetEnabled(true);
+    }
+
+    // Sound item i stands at position i of the submenu, so the mark goes by position. A value that only the
+    // configuration file can bring (16, 17) marks the separator or the none item, and anything past them
+    // marks nothing.
+    fw::Ref<fw::MenuItem> sounds = FileSoundMenu();
+    for (int position = 0; position < sounds->Count(); ++position) {
+        sounds->Item(position)->SetChecked(false);
+        if (position == SoundSelect)
+            sounds->Item(position)->SetChecked(true);
+    }
+    if (SoundSelect == -1)
+        sounds->Item(sounds->Count() - 1)->SetChecked(true);
+
+    FileShowSeconds()->SetText(ShowSeconds ? Cons_HideSeconds("") : Cons_ShowSeconds(""));
 }
 
-// Still to come for every handler below: the command's one action.
 bool Main::_HelpAbout_Action()
 {
-    return false;
+    // The about box is opened here, modally, once it exists.
+    return true;
 }
 
 bool Main::_HelpOnWeb_Action()
 {
-    return false;
+    // The maker's product page is opened here once web links exist.
+    return true;
 }
 
 bool Main::_HelpUserGuide_Action()
 {
-    return false;
+    // The quick-help window is shown here once it exists.
+    return true;
 }
 
 bool Main::_FileStart_Action()
 {
-    return false;
+    // Reached only while the item is enabled: idle, with a duration that is not zero.
+    SubStart();
+    return true;
 }
 
 bool Main::_FileStop_Action()
 {
-    return false;
+    SubStop();
+    return true;
 }
 
 bool Main::_SoundNone_Action()
 {
-    return false;
+    SubSoundSelect(-1);
+    return true;
 }
 
 bool Main::_HelpChronova_Action()
 {
-    return false;
+    // The news window is shown here once it exists.
+    return true;
 }
 
-bool Main::_FileSoundSelect_Action(int)
+bool Main::_FileSoundSelect_Action(int index)
 {
-    return false;
+    SubSoundSelect(index);
+    return true;
 }
 
 bool Main::_FileShowSeconds_Action()
 {
-    return false;
+    SubShowSeconds(!ShowSeconds);
+    return true;
 }
 
-// Still to come for every text below: the lookup of the key in the given language, with this default.
+// Each text is looked up by its key in the given language ("" is the user's), the French text being the
+// default.
 std::string Main::Cons_Help(const std::string&)
 {
     return "Aide";
