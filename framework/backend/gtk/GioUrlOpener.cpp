@@ -1,0 +1,41 @@
+#include "framework/backend/gtk/GioUrlOpener.h"
+
+#include "framework/backend/gtk/SdlSound.h"
+#include "framework/core/Exceptions.h"
+#include "framework/io/Script.h"
+#include "framework/media/Sound.h"
+
+#include <gdk/gdk.h>
+#include <gio/gio.h>
+
+namespace fw {
+
+void GioUrlOpener::Open(const std::string& url)
+{
+    // A launch context lets the desktop show that the browser is starting and give it the focus.
+    GAppLaunchContext* context = nullptr;
+    if (GdkDisplay* display = gdk_display_get_default())
+        context = G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display));
+    GError* error = nullptr;
+    gboolean opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
+    if (context)
+        g_object_unref(context);
+    if (!opened) {
+        std::string message = "cannot open " + url + (error ? std::string(": ") + error->message : std::string());
+        if (error)
+            g_error_free(error);
+        throw RuntimeException(message);
+    }
+}
+
+void InstallDesktopMedia()
+{
+    static SdlSoundPlayer sounds;
+    static GioUrlOpener links;
+    static ProcessScriptRunner scripts;
+    SetSoundPlayer(&sounds);
+    SetUrlOpener(&links);
+    SetScriptRunner(&scripts);
+}
+
+} // namespace fw
