@@ -2,6 +2,9 @@
 
 #include "framework/core/EventLoop.h"
 #include "framework/core/Invoke.h"
+#include "framework/io/Bundle.h"
+#include "framework/io/Version.h"
+#include "framework/media/DockItem.h"
 #include "framework/ui/MouseCursor.h"
 #include "framework/ui/Window.h"
 
@@ -11,7 +14,10 @@ namespace {
 Application* g_application = nullptr;
 }
 
-Application::Application() = default;
+Application::Application()
+    : m_dockItem(Ref<fw::DockItem>::Make())
+{
+}
 
 Application::~Application()
 {
@@ -24,6 +30,21 @@ Application::~Application()
 Application* Application::Instance()
 {
     return g_application;
+}
+
+Ref<FolderItem> Application::ExecutableFile() const
+{
+    return fw::ExecutableFile();
+}
+
+void Application::SetVersionData(const VersionData& version)
+{
+    fw::SetVersionData(version);
+}
+
+std::string Application::LongVersion() const
+{
+    return fw::LongVersion();
 }
 
 void Application::SetMouseCursor(Ref<fw::MouseCursor> cursor)

@@ -5,10 +5,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace fw {
 
+class DockItem;
+class FolderItem;
 class MouseCursor;
+struct VersionData;
 
 // The application object: one per run, registered by the program (App subclasses it). Its events are
 // virtuals the subclass overrides.
@@ -30,6 +34,15 @@ public:
     Ref<fw::MouseCursor> MouseCursor() const { return m_cursor; }
     void SetMouseCursor(Ref<fw::MouseCursor> cursor);
 
+    // The application's tile where the desktop shows the program: drawn by the program, shown by its
+    // UpdateNow. One per application object.
+    Ref<fw::DockItem> DockItem() const { return m_dockItem; }
+    // The running executable file, symbolic links resolved; Nil when the system does not say.
+    Ref<FolderItem> ExecutableFile() const;
+    // The version the program declares when it starts, and its long text ("4.2.0.12").
+    void SetVersionData(const VersionData& version);
+    std::string LongVersion() const;
+
     // Raised once at start, before the default window is made.
     virtual void Event_Open() { }
     // An exception escaped program code; true lets the loop go on, false quits.
@@ -45,6 +58,7 @@ private:
     bool m_autoQuit = false;
     bool m_quitting = false;
     Ref<fw::MouseCursor> m_cursor;
+    Ref<fw::DockItem> m_dockItem;
 };
 
 // Registers the application object (there is one; registering again replaces it). Wires the framework's
