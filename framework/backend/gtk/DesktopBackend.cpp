@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/core/Clock.h"
+#include "framework/gfx/Picture.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/Window.h"
@@ -183,11 +184,13 @@ DesktopBackend::DesktopBackend()
 
     EventLoop::Instance().SetDriver(this);
     InstallWindowSystem(this);
+    SetDockPresenter(this);
     Rearm();
 }
 
 DesktopBackend::~DesktopBackend()
 {
+    SetDockPresenter(nullptr);
     InstallWindowSystem(nullptr);
     if (EventLoop::Instance().Driver() == this)
         EventLoop::Instance().SetDriver(nullptr);
@@ -375,9 +378,44 @@ void DesktopBackend::SetIcon(GdkPixbuf* icon)
     if (m_icon)
         g_object_unref(m_icon);
     m_icon = icon;
-    gtk_window_set_default_icon(icon);
     for (DesktopWindow* w : m_windows)
         w->ApplyIcon();
+}
+
+void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std::string>& texts)
+{
+    (void)texts;
+    cairo_surface_t* surface = tile.Surface();
+    int width = tile.Width();
+    int height = tile.Height();
+    if (!surface || width <= 0 || height <= 0)
+        return;
+    cairo_surface_flush(surface);
+    GdkPixbuf* icon = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+    if (!icon)
+        return;
+    if (Ref<Picture> mask = tile.Mask(); mask && mask->Surface() && gdk_pixbuf_get_has_alpha(icon)) {
+        // The mask's grey is the transparency of the tile's pixel (stretched when its size differs).
+        cairo_surface_t* m = mask->Surface();
+        cairo_surface_flush(m);
+        const unsigned char* maskData = cairo_image_surface_get_data(m);
+        int maskStride = cairo_image_surface_get_stride(m);
+        int maskWidth = cairo_image_surface_get_width(m);
+        int maskHeight = cairo_image_surface_get_height(m);
+        guchar* pixels = gdk_pixbuf_get_pixels(icon);
+        int stride = gdk_pixbuf_get_rowstride(icon);
+        for (int y = 0; y < height && maskWidth > 0 && maskHeight > 0; ++y) {
+            int my = y * maskHeight / height;
+            const auto* maskRow = reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(my) * maskStride);
+            for (int x = 0; x < width; ++x) {
+                uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
+                guchar& alpha = pixels[static_cast<ptrdiff_t>(y) * stride + x * 4 + 3];
+                alpha = static_cast<guchar>(alpha * (255 - grey) / 255);
+            }
+        }
+    }
+    SetIcon(icon);
+    g_object_unref(icon);
 }
 
 // ---- Menus ----

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/core/EventLoop.h"
+#include "framework/media/DockItem.h"
 #include "framework/ui/WindowSystem.h"
 
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fw {
@@ -15,7 +17,7 @@ class DesktopWindow;
 // The desktop: GTK 3 on X11. The GLib main loop drives the framework's timers and input; every framework
 // window is a GtkWindow showing the frame the framework painted. Constructing it (after gtk_init) makes it
 // the window system and the loop driver of the process; destroying it uninstalls both.
-class DesktopBackend final : public WindowSystem, public LoopDriver {
+class DesktopBackend final : public WindowSystem, public LoopDriver, public DockPresenter {
 public:
     DesktopBackend();
     ~DesktopBackend() override;
@@ -36,6 +38,9 @@ public:
     Modifiers AsyncModifiers() const override;
     void PopUpMenu(
         const Ref<MenuItem>& menu, int screenX, int screenY, std::function<void(Ref<MenuItem> chosen)> done) override;
+
+    // ---- DockPresenter: the tile becomes the icon of every window ----
+    void PresentDockTile(const Picture& tile, const std::vector<std::string>& texts) override;
 
     // ---- For DesktopWindow ----
     void Register(DesktopWindow* window);
