@@ -3,6 +3,7 @@
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
 #include "shell/resources/ResourceCatalog.h"
+#include "windows/WinAlert.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void Main::TimerTime_Action(fw::Timer& sender)
         SubDockIcon();
         ZRButtonPause.SetVisible(false);
         SubSoundPlay(true);
-        // Still to come with the time-is-up band: WinAlert's instance is shown modally here. Its Close runs
-        // SubStop and SubSoundPlay(false) before ShowModal returns.
+        // The band's Close runs SubStop and SubSoundPlay(false) before ShowModal returns.
+        fw::ImplicitInstance<WinAlert>().ShowModal();
         ZRButtonStart.IsStarted = false;
         ZRButtonStart.Invalidate(true);
         // The slide clock is not restarted: the next slide tick re-applies the end state of the direction.
