@@ -176,6 +176,8 @@ public:
     void SubIsFloating(bool value);
     fw::Integer SubRealScroll(fw::Integer delta);
     void SubHighLight();
+    // The last step of SubStop: the tile shows the plain application picture again.
+    void ShowPlainDockTile();
 
     // Localized texts, looked up by "Main.Cons_<Name>" in the given language ("" is the user's), with the
     // French text as the default.

@@ -41,7 +41,7 @@ void Main::SubStop()
     TimerTime.SetMode(0);
     SubShowTime(false);
     KeyValue = 0;
-    // Still to come with the Dock tile: when the application has a tile, clear it and draw PicIcon over it.
+    ShowPlainDockTile();
 }
 
 void Main::SubPause()

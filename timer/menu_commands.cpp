@@ -1,5 +1,6 @@
 #include "timer/Main.h"
 
+#include "framework/io/Localization.h"
 #include "framework/ui/MenuItem.h"
 
 void Main::AddMenuHandlers()
@@ -99,62 +100,62 @@ bool Main::_FileShowSeconds_Action()
 
 // Each text is looked up by its key in the given language ("" is the user's), the French text being the
 // default.
-std::string Main::Cons_Help(const std::string&)
+std::string Main::Cons_Help(const std::string& language)
 {
-    return "Aide";
+    return fw::GetLocalizedString("Main.Cons_Help", "Aide", language);
 }
 
-std::string Main::Cons_About(const std::string&)
+std::string Main::Cons_About(const std::string& language)
 {
-    return "A propos de Ostrel Timer";
+    return fw::GetLocalizedString("Main.Cons_About", "A propos de Ostrel Timer", language);
 }
 
-std::string Main::Cons_WebSite(const std::string&)
+std::string Main::Cons_WebSite(const std::string& language)
 {
-    return "Ostrel Timer sur le Web";
+    return fw::GetLocalizedString("Main.Cons_WebSite", "Ostrel Timer sur le Web", language);
 }
 
-std::string Main::Cons_HelpItem(const std::string&)
+std::string Main::Cons_HelpItem(const std::string& language)
 {
-    return "Guide de l\u2019utilisateur";
+    return fw::GetLocalizedString("Main.Cons_HelpItem", "Guide de l\u2019utilisateur", language);
 }
 
-std::string Main::Cons_Hours(const std::string&)
+std::string Main::Cons_Hours(const std::string& language)
 {
-    return "Heures";
+    return fw::GetLocalizedString("Main.Cons_Hours", "Heures", language);
 }
 
-std::string Main::Cons_Minutes(const std::string&)
+std::string Main::Cons_Minutes(const std::string& language)
 {
-    return "Minutes";
+    return fw::GetLocalizedString("Main.Cons_Minutes", "Minutes", language);
 }
 
-std::string Main::Cons_Seconds(const std::string&)
+std::string Main::Cons_Seconds(const std::string& language)
 {
-    return "Secondes";
+    return fw::GetLocalizedString("Main.Cons_Seconds", "Secondes", language);
 }
 
-std::string Main::Cons_File(const std::string&)
+std::string Main::Cons_File(const std::string& language)
 {
-    return "Fichier";
+    return fw::GetLocalizedString("Main.Cons_File", "Fichier", language);
 }
 
-std::string Main::Cons_AlarmSound(const std::string&)
+std::string Main::Cons_AlarmSound(const std::string& language)
 {
-    return "Sons d'alarmes";
+    return fw::GetLocalizedString("Main.Cons_AlarmSound", "Sons d'alarmes", language);
 }
 
-std::string Main::Cons_None(const std::string&)
+std::string Main::Cons_None(const std::string& language)
 {
-    return "Aucun";
+    return fw::GetLocalizedString("Main.Cons_None", "Aucun", language);
 }
 
-std::string Main::Cons_ShowSeconds(const std::string&)
+std::string Main::Cons_ShowSeconds(const std::string& language)
 {
-    return "Afficher les secondes";
+    return fw::GetLocalizedString("Main.Cons_ShowSeconds", "Afficher les secondes", language);
 }
 
-std::string Main::Cons_HideSeconds(const std::string&)
+std::string Main::Cons_HideSeconds(const std::string& language)
 {
-    return "Masquer les secondes";
+    return fw::GetLocalizedString("Main.Cons_HideSeconds", "Masquer les secondes", language);
 }

@@ -4,7 +4,9 @@
 #include "framework/core/Text.h"
 #include "framework/gfx/Color.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/media/Sound.h"
 #include "framework/ui/NativeObject.h"
+#include "shell/resources/ResourceCatalog.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ void Main::CanvasTitle_Open(fw::Canvas& sender)
 void Main::ZRButtonLock_Action(ZROption&)
 {
     SubIsFloating(!IsFloatingWindow);
+    // The click takes the place of whatever the window played, an alarm preview included.
+    if (!SoundClip.IsNil())
+        SoundClip->Stop();
+    SoundClip = Click();
+    if (!SoundClip.IsNil())
+        SoundClip->Play();
     // The background fill and the drums depend on the mode.
     Invalidate(true);
 }
