@@ -1,0 +1,65 @@
+#include "shell/resources/ResourceCatalog.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/gfx/Picture.h"
+#include "framework/io/Bundle.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/Script.h"
+#include "framework/media/Sound.h"
+#include "shell/App.h"
+
+namespace {
+
+// Kept once loaded; a Nil result is not kept, so the next use tries again.
+fw::Ref<fw::Picture> PictureResource(fw::Ref<fw::Picture>& pic, const char* fileName)
+{
+    if (pic)
+        return pic;
+    pic = fw::OpenPictureFromApp(fileName);
+    return pic;
+}
+
+// Attempted once, whatever the outcome: `loaded` is set before anything can fail.
+fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, const char* fileName)
+{
+    if (loaded)
+        return permaSound;
+    loaded = true;
+    // An entry that is not there counts as no entry at all.
+    auto resources = fw::BundleResources();
+    if (!resources || !resources->Exists())
+        return permaSound;
+    auto file = resources->Child(fileName);
+    if (!file || !file->Exists())
+        throw fw::NilObjectException(std::string("no sound file ") + fileName);
+    permaSound = file->OpenAsSound();
+    return permaSound;
+}
+
+} // namespace
+
+#define OSTREL_DEFINE_PICTURE(name)                                                                                    \
+    fw::Ref<fw::Picture> name()                                                                                        \
+    {                                                                                                                  \
+        static fw::Ref<fw::Picture> pic;                                                                               \
+        return PictureResource(pic, #name ".png");                                                                     \
+    }
+#define OSTREL_DEFINE_SOUND(name, file)                                                                                \
+    fw::Ref<fw::Sound> name()                                                                                          \
+    {                                                                                                                  \
+        static bool loaded = false;                                                                                    \
+        static fw::Ref<fw::Sound> permaSound;                                                                          \
+        return SoundResource(loaded, permaSound, file);                                                                \
+    }
+OSTREL_PICTURE_RESOURCES(OSTREL_DEFINE_PICTURE)
+OSTREL_SOUND_RESOURCES(OSTREL_DEFINE_SOUND)
+
+std::string Activate(const std::vector<std::string>& arguments)
+{
+    auto executable = App().ExecutableFile();
+    auto folder = executable->Parent();
+    auto contents = folder->Parent();
+    auto resources = contents->Child("Resources");
+    // Each step is checked as it is taken; the script entry itself is handed on as it is.
+    return fw::ExecuteScript(resources->Child("Activate.scpt"), arguments);
+}
