@@ -38,18 +38,20 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
 
 } // namespace
 
+// The kept objects live until the process ends and are never destroyed: the framework services they hold on
+// to (the sound player among them) may already be gone when static destructors run.
 #define OSTREL_DEFINE_PICTURE(name)                                                                                    \
     fw::Ref<fw::Picture> name()                                                                                        \
     {                                                                                                                  \
-        static fw::Ref<fw::Picture> pic;                                                                               \
-        return PictureResource(pic, #name ".png");                                                                     \
+        static auto* pic = new fw::Ref<fw::Picture>();                                                                 \
+        return PictureResource(*pic, #name ".png");                                                                    \
     }
 #define OSTREL_DEFINE_SOUND(name, file)                                                                                \
     fw::Ref<fw::Sound> name()                                                                                          \
     {                                                                                                                  \
         static bool loaded = false;                                                                                    \
-        static fw::Ref<fw::Sound> permaSound;                                                                          \
-        return SoundResource(loaded, permaSound, file);                                                                \
+        static auto* permaSound = new fw::Ref<fw::Sound>();                                                            \
+        return SoundResource(loaded, *permaSound, file);                                                               \
     }
 OSTREL_PICTURE_RESOURCES(OSTREL_DEFINE_PICTURE)
 OSTREL_SOUND_RESOURCES(OSTREL_DEFINE_SOUND)
