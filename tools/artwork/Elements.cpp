@@ -314,9 +314,9 @@ void DrumShade(cairo_t* cr)
     // The top and bottom bands are drawn twice over the drum's fill (under and again over the numbers),
     // so their strength here is about half of what shows on the empty drum.
     cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, band);
-    cairo_pattern_add_color_stop_rgba(top, 0.0, 0.06, 0.06, 0.07, 0.62);
-    cairo_pattern_add_color_stop_rgba(top, 0.35, 0.06, 0.06, 0.07, 0.30);
-    cairo_pattern_add_color_stop_rgba(top, 0.75, 0.06, 0.06, 0.07, 0.08);
+    cairo_pattern_add_color_stop_rgba(top, 0.0, 0.06, 0.06, 0.07, 0.46);
+    cairo_pattern_add_color_stop_rgba(top, 0.35, 0.06, 0.06, 0.07, 0.20);
+    cairo_pattern_add_color_stop_rgba(top, 0.75, 0.06, 0.06, 0.07, 0.05);
     cairo_pattern_add_color_stop_rgba(top, 1.0, 0.06, 0.06, 0.07, 0.0);
     cairo_set_source(cr, top);
     cairo_rectangle(cr, 0, 0, w, band);
@@ -324,9 +324,9 @@ void DrumShade(cairo_t* cr)
     cairo_pattern_destroy(top);
 
     cairo_pattern_t* bottom = cairo_pattern_create_linear(0, h, 0, h - band);
-    cairo_pattern_add_color_stop_rgba(bottom, 0.0, 0.06, 0.06, 0.07, 0.62);
-    cairo_pattern_add_color_stop_rgba(bottom, 0.35, 0.06, 0.06, 0.07, 0.30);
-    cairo_pattern_add_color_stop_rgba(bottom, 0.75, 0.06, 0.06, 0.07, 0.08);
+    cairo_pattern_add_color_stop_rgba(bottom, 0.0, 0.06, 0.06, 0.07, 0.46);
+    cairo_pattern_add_color_stop_rgba(bottom, 0.35, 0.06, 0.06, 0.07, 0.20);
+    cairo_pattern_add_color_stop_rgba(bottom, 0.75, 0.06, 0.06, 0.07, 0.05);
     cairo_pattern_add_color_stop_rgba(bottom, 1.0, 0.06, 0.06, 0.07, 0.0);
     cairo_set_source(cr, bottom);
     cairo_rectangle(cr, 0, h - band, w, band);

@@ -363,6 +363,10 @@ void DrawProInfo(Canvas& canvas)
     RoundedRect(cr, 8, 6, 284, 170, 9);
     SetColor(cr, Hex(0x202020), 1);
     cairo_fill(cr);
+    RoundedRect(cr, 8.5, 6.5, 283, 169, 8.5);
+    cairo_set_line_width(cr, 1);
+    SetColor(cr, White, 0.10);
+    cairo_stroke(cr);
     cairo_save(cr);
     RoundedRect(cr, 8, 6, 284, 170, 9);
     cairo_clip(cr);
