@@ -116,8 +116,10 @@ void HeadlessBackend::PopUpMenu(
     PopUpRecord record;
     record.screenX = screenX;
     record.screenY = screenY;
-    for (int i = 0; i < menu->Count(); ++i)
+    for (int i = 0; i < menu->Count(); ++i) {
         record.texts.push_back(menu->Item(i)->DisplayText());
+        record.checked.push_back(menu->Item(i)->Checked());
+    }
     m_popUps.push_back(std::move(record));
     m_pendingPopUp = PendingPopUp {menu, std::move(done)};
     AnswerPendingPopUp();

@@ -77,6 +77,8 @@ public:
     bool PopUpPending() const { return static_cast<bool>(m_pendingPopUp.done); }
     struct PopUpRecord {
         std::vector<std::string> texts;
+        // The check mark of each entry.
+        std::vector<bool> checked;
         int screenX = 0;
         int screenY = 0;
     };
