@@ -162,7 +162,7 @@ private:
 
     PangoContext* m_context = nullptr;
     PangoLayout* m_probe = nullptr;
-    std::string m_family = "DejaVu Sans";
+    std::string m_family = "Liberation Sans";
     uint64_t m_epoch = 1;
     std::unordered_map<std::string, std::unique_ptr<Font>> m_fonts;
     std::list<std::pair<std::string, PangoLayout*>> m_lru;

@@ -14,8 +14,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace fw {
 
-// The family behind the font names "System" and "SmallSystem". Process-wide; the headless backend pins
-// "DejaVu Sans" so that tests measure the same everywhere, the desktop backend uses the desktop's font.
+// The family behind the font names "System" and "SmallSystem". Process-wide. Every window is laid out in
+// fixed pixels for a font of Helvetica's proportions, so both backends use "Liberation Sans" (the default):
+// wider desktop fonts such as DejaVu Sans push the duration readout past its box.
 void SetInterfaceFontFamily(const std::string& family);
 std::string InterfaceFontFamily();
 

@@ -34,7 +34,7 @@ HeadlessBackend::HeadlessBackend(Options options)
     EventLoop::Instance().ResetQuit();
     InstallWindowSystem(this);
     // The same metrics on every machine.
-    SetInterfaceFontFamily("DejaVu Sans");
+    SetInterfaceFontFamily("Liberation Sans");
 }
 
 HeadlessBackend::~HeadlessBackend()
