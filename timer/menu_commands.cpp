@@ -1,7 +1,9 @@
 #include "timer/Main.h"
 
 #include "framework/io/Localization.h"
+#include "framework/io/ShowURL.h"
 #include "framework/ui/MenuItem.h"
+#include "shell/Links.h"
 
 void Main::AddMenuHandlers()
 {
@@ -51,7 +53,7 @@ bool Main::_HelpAbout_Action()
 
 bool Main::_HelpOnWeb_Action()
 {
-    // The maker's product page is opened here once web links exist.
+    fw::ShowURL(Links::ProductPage);
     return true;
 }
 

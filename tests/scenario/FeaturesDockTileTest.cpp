@@ -7,6 +7,8 @@
 #include "framework/media/DockItem.h"
 #include "shell/resources/ResourceCatalog.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,13 +132,46 @@ TEST_F(DockTileTest, StartPauseAndStopRedrawTheTile)
     EXPECT_EQ(0, DifferingPixels(PlainTile(PicIcon()), Media().DockTile()));
 }
 
-TEST_F(DockTileTest, TimeUpLeavesZeroOverTheDockPicture)
+// Keeps the texts of every tile shown, in order, and passes the tile on to the headless recording.
+class TileLog : public fw::DockPresenter {
+public:
+    TileLog() { fw::SetDockPresenter(this); }
+    ~TileLog() override { fw::SetDockPresenter(nullptr); }
+    void PresentDockTile(const fw::Picture& tile, const std::vector<std::string>& texts) override
+    {
+        std::string joined;
+        for (const std::string& text : texts)
+            joined += (joined.empty() ? "" : "|") + text;
+        shown.push_back(joined);
+        Media().PresentDockTile(tile, texts);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(DockTileTest, AfterTheBandClosesTheTileShowsZeroOverTheDockPicture)
 {
+    // The band is dismissed from inside its modal loop: once armed, a click closes it 200 ms later.
+    std::deque<std::function<void()>> script {
+        [&] { harness.Advance(1800); },
+        [&] { harness.Click(harness.Find("WinAlert"), 100, 100); },
+        [&] { harness.Advance(300); },
+    };
+    harness.Backend().SetPump([&] {
+        if (script.empty())
+            return false;
+        script.front()();
+        script.pop_front();
+        return true;
+    });
     SetDrums(0, 0, 2);
     main->SubStart();
+    TileLog log;
     harness.Advance(1000);
-    ASSERT_EQ(0, main->TimerValue);
-    EXPECT_EQ((std::vector<std::string> {"00:00", "00:00"}), Media().DockTexts());
+    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(nullptr, harness.FindWindow("WinAlert"));
+    // Zero at time-up, the plain picture when the band's close stops the countdown, zero again at the end of
+    // the tick.
+    EXPECT_EQ((std::vector<std::string> {"00:00|00:00", "", "00:00|00:00"}), log.shown);
     EXPECT_EQ(0, DifferingPixels(ExpectedTile("00:00", 35, 45, kNearWhite), Media().DockTile()));
 }
 
