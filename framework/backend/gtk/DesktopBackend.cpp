@@ -46,6 +46,7 @@ struct PopUpState {
     Ref<MenuItem> chosen;
     bool answered = false;
     bool closing = false;
+    bool shown = false;
     GtkWidget* menu = nullptr;
 
     void Answer()
@@ -136,6 +137,8 @@ gboolean FinishPopUp(gpointer data)
 {
     auto* state = static_cast<PopUpState*>(data);
     // Deactivation comes before the chosen entry's activation; by now both have run.
+    if (g_backend && state->shown)
+        g_backend->PopUpClosed();
     state->Answer();
     gtk_widget_destroy(state->menu);
     delete state;
@@ -199,6 +202,8 @@ DesktopBackend::~DesktopBackend()
         g_signal_handler_disconnect(settings, id);
     g_signal_handler_disconnect(gdk_screen_get_default(), m_compositedHandler);
     gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
+    if (m_focusCheck)
+        g_source_remove(m_focusCheck);
     g_source_destroy(m_timerSource);
     g_source_unref(m_timerSource);
     if (m_arrow)
@@ -453,10 +458,35 @@ void DesktopBackend::PopUpMenu(
         gtk_menu_popup_at_pointer(GTK_MENU(state->menu), nullptr);
     }
     // A menu that could not take the pointer and keyboard is not shown and never deactivates.
-    if (!gtk_widget_get_visible(state->menu) && !state->closing) {
+    if (gtk_widget_get_visible(state->menu)) {
+        state->shown = true;
+        ++m_popUpsOpen;
+    } else if (!state->closing) {
         state->closing = true;
         g_idle_add_full(G_PRIORITY_DEFAULT, FinishPopUp, state, nullptr);
     }
+}
+
+void DesktopBackend::PopUpClosed()
+{
+    --m_popUpsOpen;
+    // The focus comes back when the menu lets the keyboard go, unless the user went to another application
+    // meanwhile; only the window system knows which, a little later.
+    if (m_popUpsOpen == 0 && m_focusCheck == 0)
+        m_focusCheck = g_timeout_add(250, CheckFocusAfterPopUp, this);
+}
+
+gboolean DesktopBackend::CheckFocusAfterPopUp(gpointer data)
+{
+    auto* self = static_cast<DesktopBackend*>(data);
+    self->m_focusCheck = 0;
+    if (self->PopUpOpen())
+        return G_SOURCE_REMOVE;
+    for (DesktopWindow* w : std::vector<DesktopWindow*>(self->m_windows))
+        if (w->Owner().IsActive() && !gtk_window_is_active(w->Native()))
+            w->Owner().HandleActivation(false);
+    EventLoop::Instance().AfterDispatch();
+    return G_SOURCE_REMOVE;
 }
 
 } // namespace fw

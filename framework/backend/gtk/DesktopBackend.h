@@ -54,12 +54,16 @@ public:
     GdkPixbuf* Icon() const { return m_icon; }
     // Makes the picture the icon of every window; takes a reference.
     void SetIcon(GdkPixbuf* icon);
+    // A popup menu of ours holds the keyboard: the focus its window loses meanwhile is not a deactivation.
+    bool PopUpOpen() const { return m_popUpsOpen > 0; }
+    void PopUpClosed();
 
 private:
     static void HandleGdkEvent(GdkEvent* event, gpointer data);
     static gboolean DispatchTimers(GSource* source, GSourceFunc callback, gpointer data);
     static void OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data);
     static void OnCompositedChanged(GdkScreen* screen, gpointer data);
+    static gboolean CheckFocusAfterPopUp(gpointer data);
     void Rearm();
 
     GSource* m_timerSource = nullptr;
@@ -69,6 +73,8 @@ private:
     GdkCursor* m_hand = nullptr;
     GdkPixbuf* m_icon = nullptr;
     bool m_dark = false;
+    int m_popUpsOpen = 0;
+    guint m_focusCheck = 0;
     std::vector<gulong> m_settingHandlers;
     gulong m_compositedHandler = 0;
 };

@@ -466,6 +466,8 @@ gboolean DesktopWindow::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointe
 {
     (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
+    if (!event->in && self->m_backend.PopUpOpen())
+        return FALSE;
     self->m_owner.HandleActivation(event->in != 0);
     return FALSE;
 }
