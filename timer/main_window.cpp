@@ -5,6 +5,7 @@
 #include "framework/gfx/Picture.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/MenuItem.h"
+#include "shell/MainMenu.h"
 #include "shell/resources/ResourceCatalog.h"
 
 #include <variant>
@@ -145,6 +146,7 @@ Main::~Main() = default;
 
 void Main::Layout()
 {
+    SetMenuBar(MainMenu::Instance());
     SetWidth(404);
     SetHeight(120);
     SetMinWidth(404);
