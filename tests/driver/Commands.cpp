@@ -238,7 +238,15 @@ const Rows rows([] {
 
     AddCommand("activate", WindowCommand(&fw::Harness::Activate, "activate WINDOW"));
     AddCommand("deactivate", WindowCommand(&fw::Harness::Deactivate, "deactivate WINDOW"));
-    AddCommand("close", WindowCommand(&fw::Harness::Close, "close WINDOW"));
+    AddCommand("close", [](Session& session, const Args& args) -> std::optional<std::string> {
+        WantArgs(args, 1, 1, "close WINDOW");
+        fw::Window& window = session.OpenWindow(args[0]);
+        // The band has no close button for the user to press.
+        if (!window.CloseButton())
+            throw Error(args[0] + " has no close button");
+        session.Harness().Close(window);
+        return std::nullopt;
+    });
     AddCommand("appearance", [](Session& session, const Args& args) -> std::optional<std::string> {
         WantArgs(args, 1, 1, "appearance dark | light");
         if (args[0] != "dark" && args[0] != "light")

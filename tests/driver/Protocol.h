@@ -122,17 +122,20 @@ Tables& GetTables();
 
 // ---- Registration helpers ----
 //
-// A source file of the driver adds its rows in a Rows object at namespace scope:
+// A source file of the driver adds its rows in a Rows object at namespace scope; the tables are filled
+// before main runs, so a new window, control class or command needs a new file (or a new row) and no edit
+// anywhere else:
 //
 //     const driver::Rows rows([] {
-//         driver::WindowProperties<Main>("Main").Add("SetMinutes", &Main::SetMinutes)
-//                                               .Add("IsStarted", [](Main& w) { return w.ZRButtonStart().IsStarted; });
-//         driver::ControlProperties<ZRButtonSS>().Add("IsStarted", &ZRButtonSS::IsStarted);
-//         driver::AddCommand("playing", [](driver::Session& s, const driver::Args& a) { ... });
+//         driver::WindowProperties<WinHelp>("WinHelp").Add("SomeFlag", &WinHelp::SomeFlag);
+//         driver::ControlProperties<ZROption>().Add("IsON", &ZROption::IsON);
+//         driver::AddCommand("count", [](driver::Session& s, const driver::Args& a) -> std::optional<std::string> {
+//             return driver::Value(42).Print();
+//         });
 //     });
 //
 // A row is a pointer to a data member, a pointer to a member function without arguments, or a callable
-// taking the object; its result becomes a Value.
+// taking the object; its result becomes a Value. A command raises Error for a line it cannot carry out.
 
 struct Rows {
     explicit Rows(void (*addRows)()) { addRows(); }

@@ -2,7 +2,6 @@
 
 #include "framework/core/EventLoop.h"
 #include "framework/ui/Window.h"
-#include "tests/driver/Program.h"
 
 #include <iostream>
 #include <sstream>
@@ -40,9 +39,9 @@ fw::ScreenArea ParseScreen(const std::string& text)
 
 } // namespace
 
-Options ParseOptions(const std::vector<std::string>& arguments)
+ProgramOptions ParseOptions(const std::vector<std::string>& arguments)
 {
-    Options options;
+    ProgramOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         auto value = [&]() -> const std::string& {
@@ -51,7 +50,7 @@ Options ParseOptions(const std::vector<std::string>& arguments)
             return arguments[++i];
         };
         if (option == "--") {
-            options.programArguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            options.arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
             break;
         } else if (option == "--config-home") {
             options.configHome = value();
@@ -74,36 +73,31 @@ Options ParseOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-Session::Session(const Options& options, std::istream& in, std::ostream& out)
-    : m_options(options)
+Session::Session(ProgramOptions options, std::istream& in, std::ostream& out)
+    : m_run(std::move(options))
     , m_in(in)
     , m_out(out)
 {
-    fw::HeadlessBackend::Options backend;
-    backend.screens = m_options.screens;
-    backend.dark = m_options.dark;
-    backend.wallStart = m_options.wallStart;
-    m_harness = std::make_unique<fw::Harness>(backend);
-    m_harness->Backend().SetPump([this] { return Step(); });
+    Harness().Backend().SetPump([this] { return Step(); });
 }
 
 Session::~Session() = default;
 
-std::string Session::ProgramPath() const
-{
-    return m_options.bundle + "/bin/ostrel-timer";
-}
-
 bool Session::Start()
 {
-    return StartProgram(*this);
+    try {
+        return m_run.Start();
+    } catch (const std::exception& error) {
+        std::cerr << "driver: the program did not start: " << error.what() << '\n';
+        return false;
+    }
 }
 
 void Session::Run()
 {
     while (Step()) { }
-    if (!m_harness->Exited())
-        m_harness->Quit();
+    if (!Harness().Exited())
+        Harness().Quit();
 }
 
 bool Session::Step()
@@ -154,7 +148,7 @@ fw::Window& Session::OpenWindow(const std::string& name)
 {
     if (!IsWindowName(name))
         throw Error("unknown window " + name);
-    fw::Window* window = m_harness->FindWindow(name);
+    fw::Window* window = Harness().FindWindow(name);
     if (!window)
         throw Error("no open window " + name);
     return *window;
@@ -165,7 +159,7 @@ fw::Target Session::FindTarget(const std::string& name)
     const size_t dot = name.find('.');
     const std::string windowName = name.substr(0, dot);
     OpenWindow(windowName);
-    fw::Target target = m_harness->Find(name);
+    fw::Target target = Harness().Find(name);
     if (!target || (dot != std::string::npos && !target.control))
         throw Error("no control " + name.substr(dot + 1) + " in " + windowName);
     return target;

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         synth::Buffer sound = design.make();
         // The alarm sounds share one loudness; the click is a quiet tick.
         if (design.alarm)
-            synth::Level(sound, -14.0, -1.5);
+            synth::Level(sound, -16.0, -1.5);
         else
             synth::Level(sound, -26.0, -10.0);
         std::string path = std::string(argv[1]) + "/" + design.file;

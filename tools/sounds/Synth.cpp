@@ -124,18 +124,6 @@ Biquad Biquad::Peak(double frequency, double q, double gainDb)
     return f;
 }
 
-Biquad Biquad::HighShelf(double frequency, double q, double gainDb)
-{
-    double a = std::pow(10.0, gainDb / 40), w = 2 * Pi * frequency / Rate, c = std::cos(w);
-    double alpha = std::sin(w) / (2 * q), root = 2 * std::sqrt(a) * alpha;
-    Biquad f;
-    OSTREL_SET_COEFFICIENTS(f,
-        (Coefficients {a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
-            a * ((a + 1) + (a - 1) * c - root), (a + 1) - (a - 1) * c + root, 2 * ((a - 1) - (a + 1) * c),
-            (a + 1) - (a - 1) * c - root}));
-    return f;
-}
-
 void Biquad::SetBandPass(double frequency, double q)
 {
     OSTREL_SET_COEFFICIENTS(*this, BandPassCoefficients(frequency, q));
@@ -319,21 +307,15 @@ void Room(Buffer& buffer, double size, double damping, double wet)
 
 void Level(Buffer& buffer, double targetRmsDb, double ceilingDb)
 {
-    // Loudest 400-ms window, by the RMS of the K-weighted signal: a shelf that lifts the presence range
-    // and a high-pass that discounts the deep bass.
-    Buffer weighted = buffer;
-    Biquad shelf = Biquad::HighShelf(1682, 0.707, 4.0);
-    Biquad rumble = Biquad::HighPass(38, 0.5);
-    for (float& sample : weighted)
-        sample = static_cast<float>(rumble.Process(shelf.Process(sample)));
+    // Loudest 400-ms window, by RMS.
     size_t window = std::min(buffer.size(), Samples(0.4));
     double loudest = 0;
     if (window > 0) {
         double sum = 0;
-        for (size_t i = 0; i < weighted.size(); ++i) {
-            sum += static_cast<double>(weighted[i]) * weighted[i];
+        for (size_t i = 0; i < buffer.size(); ++i) {
+            sum += static_cast<double>(buffer[i]) * buffer[i];
             if (i >= window)
-                sum -= static_cast<double>(weighted[i - window]) * weighted[i - window];
+                sum -= static_cast<double>(buffer[i - window]) * buffer[i - window];
             if (i + 1 >= window)
                 loudest = std::max(loudest, std::sqrt(std::max(sum, 0.0) / static_cast<double>(window)));
         }

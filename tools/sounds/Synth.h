@@ -83,7 +83,6 @@ public:
     static Biquad HighPass(double frequency, double q = 0.707);
     static Biquad BandPass(double frequency, double q);
     static Biquad Peak(double frequency, double q, double gainDb);
-    static Biquad HighShelf(double frequency, double q, double gainDb);
     void SetBandPass(double frequency, double q);
     void SetLowPass(double frequency, double q = 0.707);
     double Process(double x);
@@ -114,9 +113,8 @@ Buffer Strike(double frequency, double seconds, const std::vector<Partial>& part
 // A mono room (Schroeder: parallel combs into all-passes), mixed wet with the dry signal.
 void Room(Buffer& buffer, double size, double damping, double wet);
 
-// Brings the sound to the common loudness: its loudest 400 ms, weighted as the ear hears them (the
-// K-weighting of loudness meters), reach the target level, and a look-ahead limiter keeps every peak
-// under the ceiling, so no sample clips.
+// Brings the sound to the common loudness: its loudest 400 ms reach the target RMS level, and a
+// look-ahead limiter keeps every peak under the ceiling, so no sample clips.
 void Level(Buffer& buffer, double targetRmsDb, double ceilingDb);
 
 } // namespace synth
