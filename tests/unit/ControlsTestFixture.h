@@ -4,6 +4,7 @@
 #include "framework/gfx/Color.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/io/Bundle.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Window.h"
 
@@ -26,6 +27,30 @@ public:
         return true;
     }
     std::vector<std::string> errors;
+};
+
+// While it exists, the resource catalogue finds its pictures in the bundle the build made.
+class BuiltBundle {
+public:
+    BuiltBundle()
+    {
+        if (Depth()++ == 0)
+            fw::OverrideExecutableFile(std::string(OSTREL_TEST_BUNDLE) + "/bin/ostrel-timer");
+    }
+    ~BuiltBundle()
+    {
+        if (--Depth() == 0)
+            fw::ClearExecutableFileOverride();
+    }
+    BuiltBundle(const BuiltBundle&) = delete;
+    BuiltBundle& operator=(const BuiltBundle&) = delete;
+
+private:
+    static int& Depth()
+    {
+        static int depth = 0;
+        return depth;
+    }
 };
 
 struct Bounds {
@@ -87,6 +112,7 @@ public:
     // The point of the last painted frame, relative to the control.
     fw::Color Pixel(int x, int y) { return harness.Pixel(Target(), x, y).value_or(fw::RGB(1, 2, 3, 255)); }
 
+    BuiltBundle bundle;
     RecordingApp app;
     fw::Harness harness;
     HostWindow<C>* window = nullptr;
