@@ -66,6 +66,7 @@ TEST_F(DrumsTest, WheelStepsAreScaled)
         {25, true, true, 187},
         {7, true, false, 7},
         {-12, true, false, -24},
+        {0, false, true, 0},
     };
     for (const Case& c : cases) {
         main->MinutesScroll = 600;
@@ -230,6 +231,24 @@ TEST_F(DrumsTest, CaptionSizeIsOneBelowTheLargestThatFits)
     fw::Picture narrow(2, 90);
     main->SubScrollTextSize(narrow.Graphics());
     EXPECT_EQ(1, main->ScrollTextSize);
+}
+
+TEST_F(DrumsTest, FillIsOpaqueExceptInFloatingMode)
+{
+    struct Case {
+        const char* drum;
+        fw::Color fill;
+    };
+    // Right of the numbers, half-way down, the drum picture lets the fill show.
+    for (Case c : {Case {"CanvasHours", fw::RGB(255, 255, 255)}, Case {"CanvasMinutes", fw::RGB(255, 255, 255)},
+             Case {"CanvasSeconds", fw::RGB(182, 182, 182)}}) {
+        main->IsFloatingWindow = false;
+        main->PaintNow(true);
+        EXPECT_EQ(c.fill, *harness.Pixel(Control(c.drum), 40, 45)) << c.drum;
+        main->IsFloatingWindow = true;
+        main->PaintNow(true);
+        EXPECT_GT(harness.Pixel(Control(c.drum), 40, 45)->a, 32) << c.drum;
+    }
 }
 
 } // namespace

@@ -185,6 +185,20 @@ TEST_F(WindowTest, HighlightShowsOnlyWhileIdle)
     EXPECT_EQ(idle, at());
 }
 
+TEST_F(WindowTest, HighlightMovesWithTheStartButton)
+{
+    // Where the seconds drum stands in the wide window, the band shows once the window is narrow.
+    auto at = [&] { return harness.Pixel(harness.Find("Main"), 109, 35)->r; };
+    main->PaintNow(true);
+    EXPECT_GT(at(), 100);
+    main->SubShowSeconds(false);
+    harness.Advance(100);
+    ASSERT_EQ(356, main->Width());
+    main->PaintNow(true);
+    EXPECT_GT(at(), 60);
+    EXPECT_LT(at(), 80);
+}
+
 TEST_F(WindowTest, FloatingModeLetsTheHalfTransparentBackgroundShow)
 {
     auto corner = [&] { return *harness.Pixel(harness.Find("Main"), 200, 110); };
