@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -264,6 +265,15 @@ INSTANTIATE_TEST_SUITE_P(Routes, AlertDismissal,
 
 TEST_F(AlertBand, ClosingEndsTheTimeUp)
 {
+    // The start button as it looks while idle, before any countdown: its start picture (blue where the stop
+    // picture is dark).
+    main->SecondsScroll = 24;
+    main->SubLabelTime();
+    harness->Advance(300);
+    const fw::Target button = harness->Find("Main.ZRButtonStart");
+    const std::optional<fw::Color> idle = harness->Pixel(button, 32, 52);
+    ASSERT_TRUE(idle.has_value());
+
     TimeUp({Until(1800),
         [&] {
             EXPECT_EQ(std::vector<std::string> {"Alarm.mp3"}, fw::HeadlessMedia::Instance().PlayingSounds());
@@ -281,6 +291,7 @@ TEST_F(AlertBand, ClosingEndsTheTimeUp)
     EXPECT_EQ(0, main->CanvasShow.Width());
     EXPECT_EQ(0, main->TimerShow.Mode());
     EXPECT_FALSE(main->ZRButtonPause.Visible());
+    EXPECT_EQ(fw::ToHexRGBA(*idle), fw::ToHexRGBA(harness->Pixel(button, 32, 52).value()));
 }
 
 TEST_F(AlertBand, EveryTimeUpShowsANewBand)
