@@ -1,6 +1,8 @@
 // Property rows of the framework classes: what every window, control and timer answers to `get`.
 
 #include "framework/core/Timer.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
 #include "tests/driver/Protocol.h"
@@ -32,6 +34,19 @@ const Rows rows([] {
         .Add("Height", &fw::RectControl::Height)
         .Add("Visible", &fw::RectControl::Visible)
         .Add("Enabled", &fw::RectControl::Enabled);
+
+    ControlProperties<fw::Label>()
+        .Add("Text", &fw::Label::Text)
+        .Add("TextFont", &fw::Label::TextFont)
+        .Add("TextSize", &fw::Label::TextSize)
+        .Add("Bold", &fw::Label::Bold)
+        .Add("Italic", &fw::Label::Italic)
+        .Add("Underline", &fw::Label::Underline)
+        .Add("TextColor", &fw::Label::TextColor)
+        .Add("TextAlign", &fw::Label::TextAlign)
+        .Add("Multiline", &fw::Label::Multiline)
+        .Add("Transparent", &fw::Label::Transparent);
+    ControlProperties<fw::Canvas>().Add("Backdrop", &fw::Canvas::Backdrop).Add("Transparent", &fw::Canvas::Transparent);
 
     TimerProperties().Add("Mode", &fw::Timer::Mode).Add("Period", &fw::Timer::Period);
 });

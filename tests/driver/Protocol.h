@@ -108,7 +108,8 @@ struct Tables {
     // Window properties by class name; the class name "" holds the rows every window has.
     std::map<std::string, std::map<std::string, WindowGetter>> windowProperties;
     // Control properties by control class: a table whose class the control is of and that has the property
-    // answers; the rows every control has come last.
+    // answers, so a subclass's table must not give a base class's property name another meaning; the rows
+    // every control has come last.
     struct ControlTable {
         std::function<bool(fw::Control&)> accepts;
         std::map<std::string, ControlGetter> rows;
