@@ -35,6 +35,25 @@ void RectControl::SetHeight(int height)
 
 void RectControl::SetBounds(int left, int top, int width, int height)
 {
+    int dx = left - m_left;
+    int dy = top - m_top;
+    Place(left, top, width, height);
+    if (dx != 0 || dy != 0)
+        MoveChildrenBy(dx, dy);
+}
+
+void RectControl::MoveChildrenBy(int dx, int dy)
+{
+    for (Control* child : Children()) {
+        if (auto* rect = dynamic_cast<RectControl*>(child)) {
+            rect->Place(rect->m_left + dx, rect->m_top + dy, rect->m_width, rect->m_height);
+            rect->MoveChildrenBy(dx, dy);
+        }
+    }
+}
+
+void RectControl::Place(int left, int top, int width, int height)
+{
     if (left == m_left && top == m_top && width == m_width && height == m_height)
         return;
     m_left = left;
@@ -184,7 +203,8 @@ void RectControl::ApplyLocks(int deltaWidth, int deltaHeight)
         else
             top += deltaHeight;
     }
-    SetBounds(left, top, width, height);
+    // Each control keeps its own distance to the window's edges, so children are not taken along here.
+    Place(left, top, width, height);
 }
 
 } // namespace fw

@@ -29,7 +29,8 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    // Sets all four at once (layout code).
+    // Sets all four at once (layout code). A control that moves takes its child controls along, as a
+    // panel does with what lies on it.
     void SetBounds(int left, int top, int width, int height);
 
     // The window edges the control keeps its distance to when the window's size changes: left and right
@@ -100,6 +101,10 @@ public:
     void ApplyLocks(int deltaWidth, int deltaHeight);
 
 private:
+    // Sets the rectangle of this control alone.
+    void Place(int left, int top, int width, int height);
+    void MoveChildrenBy(int dx, int dy);
+
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -87,6 +87,26 @@ TEST(UiWindowTest, WidthChangeMovesRightLockedAndStretchesLeftRightLockedControl
     EXPECT_EQ(w.ZRButtonLock.Left(), 380);
 }
 
+TEST(UiWindowTest, MovingAPanelTakesItsChildrenAlong)
+{
+    fw::Harness h;
+    auto& w = fw::ImplicitInstance<LockWindow>();
+    // The set-up panel pushed out to the left, as the slide to the running display does.
+    w.CanvasFond.SetLeft(-140);
+    EXPECT_EQ(w.CanvasMinutes.Left(), 58 - 140);
+    EXPECT_EQ(w.CanvasWatch.Left(), 165 - 140);
+    EXPECT_EQ(w.ZRButtonStart.Left(), 320);
+    w.CanvasFond.SetLeft(0);
+    EXPECT_EQ(w.CanvasMinutes.Left(), 58);
+    // A width change while the panel is away still moves each control once, by its own locks.
+    w.CanvasFond.SetLeft(-300);
+    w.SetWidth(356);
+    EXPECT_EQ(w.CanvasWatch.Left(), 165 - 300 - 48);
+    EXPECT_EQ(w.CanvasMinutes.Left(), 58 - 300);
+    w.CanvasTitle.SetTop(-20);
+    EXPECT_EQ(w.ZRButtonLock.Top(), -16);
+}
+
 Log g_order;
 
 class OrderCanvas : public fw::Canvas {
