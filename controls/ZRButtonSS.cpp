@@ -39,61 +39,18 @@ bool ZRButtonSS::Event_MouseWheel(int, int, int, int)
     return false;
 }
 
-void ZRButtonSS::Event_MouseEnter()
+void ZRButtonSS::Toggle()
 {
-    MouseOver = true;
-    Invalidate(true);
-    if (MouseEnter)
-        MouseEnter();
-}
-
-void ZRButtonSS::Event_MouseExit()
-{
-    MouseOver = false;
-    Invalidate(true);
-    if (MouseExit)
-        MouseExit();
-}
-
-bool ZRButtonSS::Event_MouseDown(int, int)
-{
-    MouseDown = true;
-    Invalidate(true);
-    return true;
-}
-
-void ZRButtonSS::Event_MouseUp(int x, int y)
-{
-    if (Inside(x, y)) {
-        IsStarted = !IsStarted;
-        if (IsStarted) {
-            if (Start)
-                Start();
-        } else {
-            if (Stop)
-                Stop();
-        }
+    IsStarted = !IsStarted;
+    if (IsStarted) {
+        if (Start)
+            Start();
+    } else if (Stop) {
+        Stop();
     }
-    // An exception from the owner's handler skips this, leaving the press shade until the next press,
-    // drag or release clears it.
-    MouseDown = false;
-    Invalidate(true);
 }
 
 void ZRButtonSS::Event_MouseMove(int, int) { }
-
-void ZRButtonSS::Event_MouseDrag(int x, int y)
-{
-    bool inside = Inside(x, y);
-    if (MouseOver != inside) {
-        MouseOver = inside;
-        Invalidate(true);
-    }
-    if (MouseDown != inside) {
-        MouseDown = inside;
-        Invalidate(true);
-    }
-}
 
 void ZRButtonSS::Reset()
 {
@@ -114,9 +71,4 @@ void ZRButtonSS::MusicForbidden()
     AddMusic = false;
     AddMusicForbidden = true;
     Invalidate(true);
-}
-
-bool ZRButtonSS::Inside(int x, int y) const
-{
-    return 0 < x && x < Width() && 0 < y && y < Height();
 }

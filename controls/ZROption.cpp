@@ -16,53 +16,11 @@ void ZROption::Event_Paint(fw::Graphics& g)
     g.DrawPicture(strip, 0, 0, w, w, sourceX, 0, 2 * w, 2 * w);
 }
 
-void ZROption::Event_MouseEnter()
+void ZROption::Toggle()
 {
-    MouseOver = true;
-    Invalidate(true);
-    if (MouseEnter)
-        MouseEnter();
-}
-
-void ZROption::Event_MouseExit()
-{
-    MouseOver = false;
-    Invalidate(true);
-    if (MouseExit)
-        MouseExit();
-}
-
-bool ZROption::Event_MouseDown(int, int)
-{
-    MouseDown = true;
-    Invalidate(true);
-    return true;
-}
-
-void ZROption::Event_MouseUp(int x, int y)
-{
-    if (Inside(x, y)) {
-        IsON = !IsON;
-        if (Action)
-            Action();
-    }
-    // An exception from the owner's handler skips this, leaving the pressed cell until the next press,
-    // drag or release clears it.
-    MouseDown = false;
-    Invalidate(true);
-}
-
-void ZROption::Event_MouseDrag(int x, int y)
-{
-    bool inside = Inside(x, y);
-    if (MouseOver != inside) {
-        MouseOver = inside;
-        Invalidate(true);
-    }
-    if (MouseDown != inside) {
-        MouseDown = inside;
-        Invalidate(true);
-    }
+    IsON = !IsON;
+    if (Action)
+        Action();
 }
 
 void ZROption::Event_Open()
@@ -72,9 +30,4 @@ void ZROption::Event_Open()
     SetBackdrop(nullptr);
     if (myPicON.IsNil())
         myPicON = myPic;
-}
-
-bool ZROption::Inside(int x, int y) const
-{
-    return 0 < x && x < Width() && 0 < y && y < Height();
 }

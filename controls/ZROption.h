@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/PressButton.h"
 #include "framework/core/Ref.h"
-#include "framework/ui/Canvas.h"
 
 #include <functional>
 
@@ -12,28 +12,19 @@ class Picture;
 // A small square picture button that toggles IsON. It draws one cell of a strip of three square cells
 // (normal, hover, pressed), each twice its own width, from myPicON while on and from myPic otherwise.
 // The owner hands the normal strip over as the Backdrop before the control opens; Open moves it to myPic.
-class ZROption : public fw::Canvas {
+class ZROption : public PressButton {
 public:
     // Set by a release inside and by the owner; the owner's writes raise nothing and repaint nothing.
     bool IsON = false;
-    bool MouseOver = false;
-    bool MouseDown = false;
     fw::Ref<fw::Picture> myPic;
     fw::Ref<fw::Picture> myPicON;
 
     // Raised only when the owner has attached a handler; Action's handler reads the new IsON itself.
     std::function<void()> Action;
-    std::function<void()> MouseExit;
-    std::function<void()> MouseEnter;
 
     void Event_Paint(fw::Graphics& g) override;
-    void Event_MouseEnter() override;
-    void Event_MouseExit() override;
-    bool Event_MouseDown(int x, int y) override;
-    void Event_MouseUp(int x, int y) override;
-    void Event_MouseDrag(int x, int y) override;
     void Event_Open() override;
 
-private:
-    bool Inside(int x, int y) const;
+protected:
+    void Toggle() override;
 };
