@@ -9,25 +9,6 @@ namespace driver {
 
 namespace {
 
-void WantArgs(const Args& args, size_t least, size_t most, const char* usage)
-{
-    if (args.size() < least || args.size() > most)
-        throw Error(std::string("usage: ") + usage);
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& separator)
-{
-    if (items.empty())
-        return "-";
-    std::string out;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i)
-            out += separator;
-        out += items[i];
-    }
-    return out;
-}
-
 int Coordinate(const std::string& text)
 {
     return static_cast<int>(ParseInteger(text, "coordinate"));

@@ -16,25 +16,6 @@ namespace driver {
 
 namespace {
 
-void WantArgs(const Args& args, size_t count, const char* usage)
-{
-    if (args.size() != count)
-        throw Error(std::string("usage: ") + usage);
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& separator)
-{
-    if (items.empty())
-        return "-";
-    std::string out;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i)
-            out += separator;
-        out += items[i];
-    }
-    return out;
-}
-
 // The tile as the desktop shows it now: the one last handed over by UpdateNow, or, before that, the
 // application's tile as it was made.
 fw::Ref<fw::Picture> ShownTile()

@@ -24,6 +24,25 @@ std::string PrintReal(double value)
     return text;
 }
 
+void WantArgs(const Args& args, size_t least, size_t most, const char* usage)
+{
+    if (args.size() < least || args.size() > most)
+        throw Error(std::string("usage: ") + usage);
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& separator)
+{
+    if (items.empty())
+        return "-";
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            out += separator;
+        out += items[i];
+    }
+    return out;
+}
+
 std::string OneLine(const std::string& text)
 {
     std::string out;

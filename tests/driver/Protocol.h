@@ -94,6 +94,15 @@ fw::Integer ParseInteger(const std::string& text, const char* what);
 double ParseReal(const std::string& text, const char* what);
 
 using Args = std::vector<std::string>;
+
+// Raises Error with the usage line unless the command got between `least` and `most` arguments.
+void WantArgs(const Args& args, size_t least, size_t most, const char* usage);
+inline void WantArgs(const Args& args, size_t count, const char* usage)
+{
+    WantArgs(args, count, count, usage);
+}
+// Items joined by the separator, or "-" when there are none.
+std::string Joined(const std::vector<std::string>& items, const std::string& separator);
 // A command's code: acts, or answers with the one line it prints.
 using CommandFn = std::function<std::optional<std::string>(Session& session, const Args& args)>;
 
