@@ -1,6 +1,7 @@
 #include "ConfigFixture.h"
 
 #include "framework/io/XmlDocument.h"
+#include "framework/ui/MenuItem.h"
 #include "shell/App.h"
 
 #include <algorithm>
@@ -61,11 +62,12 @@ TEST(ConfigFile, FirstRunWithoutAFileAppliesTheDefaults)
     EXPECT_EQ(kLayoutLeft, w.Left());
     EXPECT_EQ(kLayoutTop, w.Top());
     // The floating mode and the sound are applied all the same: the window's style and level are set, and
-    // the sound label no longer shows its layout text.
+    // the sound label names the first alarm sound.
     std::vector<std::string> messages = program->Harness().NativeMessages(w);
     EXPECT_NE(std::find(messages.begin(), messages.end(), "setStyleMask:263"), messages.end());
     EXPECT_NE(std::find(messages.begin(), messages.end(), "setLevel:0"), messages.end());
-    EXPECT_NE("Sound", w.LabelSound.Text);
+    ASSERT_FALSE(w.FileSoundSelect(0).IsNil());
+    EXPECT_EQ(w.FileSoundSelect(0)->Text(), w.LabelSound.Text);
     EXPECT_TRUE(OpenCompleted(w));
 }
 
