@@ -7,6 +7,8 @@
 #include "framework/ui/MenuItem.h"
 #include "shell/MainMenu.h"
 #include "shell/resources/ResourceCatalog.h"
+#include "windows/WinHelp.h"
+#include "windows/WinNews.h"
 
 #include <variant>
 
@@ -425,12 +427,16 @@ void Main::ZRButtonPause_MouseExit(fw::RectControl&)
 
 void Main::ZRButtonHelp_Action(ZROption&)
 {
-    // Still to come with the quick-help window: close WinHelp's open instance when HelpOpen, else show it.
+    // The help window keeps HelpOpen in step, also when the Help menu opened it.
+    if (HelpOpen)
+        fw::ImplicitInstance<WinHelp>().Close();
+    else
+        fw::ImplicitInstance<WinHelp>().Show();
 }
 
 void Main::ZRButtonPro_Action(ZROption&)
 {
-    // Still to come with the news window: show WinNews's instance (not modally) before this repaint.
+    fw::ImplicitInstance<WinNews>().Show();
     Invalidate();
 }
 

@@ -4,6 +4,9 @@
 #include "framework/io/ShowURL.h"
 #include "framework/ui/MenuItem.h"
 #include "shell/Links.h"
+#include "windows/WinAbout.h"
+#include "windows/WinHelp.h"
+#include "windows/WinNews.h"
 
 void Main::AddMenuHandlers()
 {
@@ -47,7 +50,7 @@ void Main::Event_EnableMenuItems()
 
 bool Main::_HelpAbout_Action()
 {
-    // The about box is opened here, modally, once it exists.
+    fw::ImplicitInstance<WinAbout>().ShowModal();
     return true;
 }
 
@@ -59,7 +62,7 @@ bool Main::_HelpOnWeb_Action()
 
 bool Main::_HelpUserGuide_Action()
 {
-    // The quick-help window is shown here once it exists.
+    fw::ImplicitInstance<WinHelp>().Show();
     return true;
 }
 
@@ -84,7 +87,7 @@ bool Main::_SoundNone_Action()
 
 bool Main::_HelpChronova_Action()
 {
-    // The news window is shown here once it exists.
+    fw::ImplicitInstance<WinNews>().Show();
     return true;
 }
 

@@ -1,0 +1,237 @@
+// The about box.
+
+#include "framework/ui/Label.h"
+#include "shell/App.h"
+#include "shell/Links.h"
+#include "shell/MainMenu.h"
+#include "shell/resources/ResourceCatalog.h"
+#include "tests/scenario/WindowsFixture.h"
+#include "windows/WinAbout.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const fw::Color AtRestLight = fw::RGB(102, 102, 102);
+const fw::Color AtRestDark = fw::RGB(212, 212, 212);
+const fw::Color HoveredLight = fw::RGB(0, 0, 255);
+const fw::Color HoveredDark = fw::RGB(102, 204, 255);
+const std::string g_hostAddress = std::string("https://") + Links::MakerHost;
+
+class AboutBox : public WindowsScenario {
+protected:
+    WinAbout* About() const { return fw::Window::Find<WinAbout>(); }
+    WinAbout& Open()
+    {
+        EXPECT_NE(nullptr, OpenFromMenu("WinAbout"));
+        return *About();
+    }
+    void EnterHostName() { harness->Move(Find("WinAbout.TextWeb"), 10, 10); }
+    void LeaveHostName() { harness->Move(Find("WinAbout"), 2, 2); }
+};
+
+TEST_F(AboutBox, OpensWithItsLayout)
+{
+    Start();
+    WinAbout& about = Open();
+    EXPECT_EQ("", about.Title());
+    EXPECT_EQ(540, about.Width());
+    EXPECT_EQ(200, about.Height());
+    EXPECT_EQ(540, about.MinWidth());
+    EXPECT_EQ(540, about.MaxWidth());
+    EXPECT_EQ(200, about.MinHeight());
+    EXPECT_EQ(200, about.MaxHeight());
+    EXPECT_TRUE(about.MenuBar() == fw::Ref<fw::MenuBar>(MainMenu::Instance()));
+    // One message, and the box is not movable by its background.
+    EXPECT_EQ(std::vector<std::string> {"setAnimationBehavior:3"}, harness->NativeMessages(about));
+    EXPECT_FALSE(about.IsMovableByBackground());
+
+    struct Row {
+        const char* name;
+        int left, top, width, height;
+        std::string text;
+        const char* font;
+        double size;
+        bool bold;
+        bool underline;
+        fw::Color color;
+    };
+    const Row rows[] = {
+        {"TextWeb", 210, 126, 220, 20, Links::MakerHost, "System", 0, false, true, AtRestLight},
+        {"LabelCopyright", 210, 155, 320, 15, "Copyright © 2024 Ostrel Software", "SmallSystem", 0, false, false,
+            fw::RGB(0, 0, 0)},
+        {"LabelAllRight", 210, 170, 320, 15, "Tous droits réservés.", "SmallSystem", 0, false, false, fw::RGB(0, 0, 0)},
+        {"LabelVersion", 210, 50, 300, 20, "Version 4.2 (12)", "System", 0, false, false, fw::RGB(0, 0, 0)},
+        {"TextSoftware", 210, 5, 300, 50, "Ostrel Timer", "System", 32, true, false, fw::RGB(0, 0, 0)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto* label = dynamic_cast<fw::Label*>(about.Control(r.name));
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(r.left, label->Left());
+        EXPECT_EQ(r.top, label->Top());
+        EXPECT_EQ(r.width, label->Width());
+        EXPECT_EQ(r.height, label->Height());
+        EXPECT_EQ(r.text, label->Text());
+        EXPECT_EQ(r.font, label->TextFont());
+        EXPECT_EQ(r.size, label->TextSize());
+        EXPECT_EQ(r.bold, label->Bold());
+        EXPECT_EQ(r.underline, label->Underline());
+        EXPECT_EQ(r.color, label->TextColor());
+        EXPECT_TRUE(label->Transparent());
+        EXPECT_FALSE(label->Multiline());
+        EXPECT_EQ(0, label->TextAlign());
+    }
+    // TextSoftware, made later, lies over the top of the version line.
+    EXPECT_EQ("TextSoftware", about.ControlAt(250, 52)->Name());
+    EXPECT_EQ("LabelVersion", about.ControlAt(250, 56)->Name());
+}
+
+TEST_F(AboutBox, PicturesFollowTheAppearance)
+{
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Start(dark ? Dark() : ProgramOptions {});
+        Open();
+        const fw::Color background = dark ? DarkGrey : White;
+        EXPECT_EQ(0, PixelsUnlike("WinAbout.CanvasMWV", dark ? PicMWVInv() : PicMWV(), background));
+        EXPECT_EQ(0, PixelsUnlike("WinAbout.CanvasIcon", PicAbout(), background));
+    }
+}
+
+TEST_F(AboutBox, VersionLineComesFromTheVersionRecord)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"from the bundle", [] {}, "Version 4.2 (12)"},
+        {"an empty full version", [] { App().ZRVersion->FullVersion = ""; }, "Version "},
+        {"no version record", [] { App().ZRVersion = nullptr; }, "Version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        c.change();
+        EXPECT_EQ(c.line, Open().LabelVersion.Text());
+    }
+}
+
+TEST_F(AboutBox, HostNameColoursFollowTheAppearanceAndThePointer)
+{
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Start(dark ? Dark() : ProgramOptions {});
+        WinAbout& about = Open();
+        EXPECT_EQ(dark ? AtRestDark : AtRestLight, about.TextWeb.TextColor());
+        EnterHostName();
+        EXPECT_EQ(dark ? HoveredDark : HoveredLight, about.TextWeb.TextColor());
+        EXPECT_EQ(fw::CursorShape::PointingHand, harness->Cursor());
+        LeaveHostName();
+        EXPECT_EQ(dark ? AtRestDark : AtRestLight, about.TextWeb.TextColor());
+        EXPECT_TRUE(about.TextWeb.Underline());
+    }
+}
+
+TEST_F(AboutBox, HostNameLosesItsUnderlineAtTheFirstReleaseForGood)
+{
+    Start();
+    WinAbout& about = Open();
+    fw::Target host = Find("WinAbout.TextWeb");
+    harness->Press(host, 10, 10);
+    EXPECT_EQ(HoveredLight, about.TextWeb.TextColor());
+    harness->Release(host, 300, 10);
+    EXPECT_TRUE(Urls().empty());
+    EXPECT_FALSE(about.TextWeb.Underline());
+    EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+
+    harness->Click(host, 10, 10);
+    EXPECT_EQ(std::vector<std::string> {g_hostAddress}, Urls());
+    EXPECT_FALSE(about.TextWeb.Underline());
+    // The address is built from the label's text at the release.
+    about.TextWeb.SetText("other.example");
+    harness->Click(host, 10, 10);
+    EXPECT_EQ(std::vector<std::string> {"https://other.example"}, Urls());
+
+    // A new box has its underline again.
+    harness->Close(about);
+    EXPECT_TRUE(Open().TextWeb.Underline());
+}
+
+TEST_F(AboutBox, InactiveBoxIgnoresEnteringAndClicksButStillLosesTheUnderline)
+{
+    Start();
+    WinAbout& about = Open();
+    EXPECT_TRUE(about.WinActive);
+    harness->Deactivate(about);
+    EXPECT_FALSE(about.WinActive);
+
+    for (const char* link : {"WinAbout.TextWeb", "WinAbout.CanvasMWV"}) {
+        SCOPED_TRACE(link);
+        harness->Move(Find(link), 10, 10);
+        EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+        EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+        harness->Click(Find(link), 10, 10);
+        EXPECT_TRUE(Urls().empty());
+        harness->Move(Find("WinAbout"), 2, 2);
+    }
+    EXPECT_FALSE(about.TextWeb.Underline());
+
+    // Leaving is never gated: a pointer that entered while active goes back to the arrow.
+    harness->Activate(about);
+    EXPECT_TRUE(about.WinActive);
+    harness->Move(Find("WinAbout.CanvasMWV"), 10, 10);
+    EXPECT_EQ(fw::CursorShape::PointingHand, harness->Cursor());
+    harness->Deactivate(about);
+    harness->Move(Find("WinAbout"), 2, 2);
+    EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+}
+
+TEST_F(AboutBox, AnAppearanceChangeReachesTheHostNameOnlyAtItsNextEvent)
+{
+    Start();
+    WinAbout& about = Open();
+    harness->SetAppearance(true);
+    EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+    EXPECT_EQ(fw::ToHexRGBA(DarkGrey), PixelAt("WinAbout", 5, 5));
+    EXPECT_EQ(0, PixelsUnlike("WinAbout.CanvasMWV", PicMWVInv(), DarkGrey));
+    EnterHostName();
+    EXPECT_EQ(HoveredDark, about.TextWeb.TextColor());
+    LeaveHostName();
+    EXPECT_EQ(AtRestDark, about.TextWeb.TextColor());
+}
+
+// The Help menu's item shows the box modally: the item's handler returns only once the box has closed.
+TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
+{
+    Start();
+    std::deque<std::function<void()>> steps {
+        [this] {
+            ASSERT_NE(nullptr, About());
+            EXPECT_FALSE(About()->IsBlockedByModal());
+            EXPECT_TRUE(main->IsBlockedByModal());
+            harness->Advance(500);
+        },
+        [this] { harness->Key("w", {.command = true}); },
+    };
+    harness->Backend().SetPump([&steps] {
+        if (steps.empty())
+            return false;
+        auto step = steps.front();
+        steps.pop_front();
+        step();
+        return true;
+    });
+    EXPECT_TRUE(harness->ChooseMenu("HelpAbout"));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(nullptr, About());
+    EXPECT_FALSE(harness->Exited());
+    EXPECT_FALSE(main->IsBlockedByModal());
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// What the quick-help window, the about box and the news window have in common: where they open, the
+// background of the appearance, Command-W and their web links.
+
+#include "shell/Links.h"
+#include "shell/resources/ResourceCatalog.h"
+#include "tests/scenario/WindowsFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SecondaryWindows : public WindowsScenario { };
+
+const char* const g_windows[] = {"WinHelp", "WinAbout", "WinNews"};
+
+fw::ScreenArea Area(int left, int top, int width, int height)
+{
+    return {0, 0, left + width, top + height + 23, left, top, width, height};
+}
+
+TEST_F(SecondaryWindows, OpenCentredOnTheFirstScreensAvailableArea)
+{
+    struct Case {
+        const char* window;
+        std::vector<fw::ScreenArea> screens;
+        int left;
+        int top;
+    };
+    const fw::ScreenArea mac = Area(0, 23, 1440, 877);
+    const fw::ScreenArea second = {1440, 0, 1920, 1080, 1440, 0, 1920, 1080};
+    const Case cases[] = {
+        {"WinHelp", {mac}, 450, 136},
+        {"WinAbout", {mac}, 450, 361},
+        {"WinNews", {mac}, 320, 191},
+        // Narrower than the window: the half is truncated toward zero, not down.
+        {"WinNews", {Area(0, 23, 699, 877)}, -50, 191},
+        {"WinHelp", {Area(0, 23, 699, 877)}, 79, 136},
+        // Only the first screen counts, wherever its free area lies.
+        {"WinAbout", {Area(100, 50, 1001, 801), second}, 330, 350},
+        {"WinNews", {second, mac}, 1440 + 560, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + std::string(" on a first screen ") + std::to_string(c.screens[0].availableWidth)
+            + " wide at " + std::to_string(c.screens[0].availableLeft));
+        ProgramOptions options;
+        options.screens = c.screens;
+        Start(options);
+        fw::Window* w = OpenFromMenu(c.window);
+        ASSERT_NE(nullptr, w);
+        EXPECT_EQ(c.left, w->Left());
+        EXPECT_EQ(c.top, w->Top());
+    }
+}
+
+TEST_F(SecondaryWindows, EveryOpeningCentresAnewButAShowWhileOpenDoesNot)
+{
+    Start();
+    for (const char* name : g_windows) {
+        SCOPED_TRACE(name);
+        fw::Window* w = OpenFromMenu(name);
+        ASSERT_NE(nullptr, w);
+        const int left = w->Left();
+        const int top = w->Top();
+        w->HandleMovedByUser(12, 34);
+        EXPECT_EQ(w, OpenFromMenu(name));
+        EXPECT_EQ(12, w->Left());
+        EXPECT_EQ(34, w->Top());
+        harness->Close(*w);
+        fw::Window* again = OpenFromMenu(name);
+        ASSERT_NE(nullptr, again);
+        EXPECT_EQ(left, again->Left());
+        EXPECT_EQ(top, again->Top());
+        harness->Close(*again);
+    }
+}
+
+TEST_F(SecondaryWindows, PaintTheirBackgroundByAppearance)
+{
+    for (bool dark : {false, true}) {
+        Start(dark ? Dark() : ProgramOptions {});
+        for (const char* name : g_windows) {
+            SCOPED_TRACE(name + std::string(dark ? " dark" : " light"));
+            ASSERT_NE(nullptr, OpenFromMenu(name));
+            EXPECT_EQ(fw::ToHexRGBA(dark ? DarkGrey : White), PixelAt(name, 5, 5));
+        }
+    }
+}
+
+TEST_F(SecondaryWindows, FollowAnAppearanceChangeAtTheNextPaint)
+{
+    Start();
+    for (const char* name : g_windows)
+        ASSERT_NE(nullptr, OpenFromMenu(name));
+    harness->SetAppearance(true);
+    for (const char* name : g_windows)
+        EXPECT_EQ(fw::ToHexRGBA(DarkGrey), PixelAt(name, 5, 5)) << name;
+    harness->SetAppearance(false);
+    for (const char* name : g_windows)
+        EXPECT_EQ(fw::ToHexRGBA(White), PixelAt(name, 5, 5)) << name;
+}
+
+// The about box and the quick-help window ask whether Command is down now; the news window whether it
+// was down for the key event.
+TEST_F(SecondaryWindows, CommandWCloses)
+{
+    struct Case {
+        const char* key;
+        bool commandInEvent;
+        bool commandNow;
+        bool closesHelpAndAbout;
+        bool closesNews;
+    };
+    const Case cases[] = {
+        {"w", true, true, true, true},
+        {"W", true, true, true, true},
+        {"w", false, false, false, false},
+        {"W", false, false, false, false},
+        {"x", true, true, false, false},
+        {"w", false, true, true, false},
+        {"w", true, false, false, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        for (const char* name : g_windows) {
+            SCOPED_TRACE(std::string(name) + " key " + c.key + (c.commandInEvent ? " event-command" : "")
+                + (c.commandNow ? " command-now" : ""));
+            fw::Window* w = OpenFromMenu(name);
+            ASSERT_NE(nullptr, w);
+            KeyTo(*w, c.key, c.commandInEvent, c.commandNow);
+            const bool closes = std::string(name) == "WinNews" ? c.closesNews : c.closesHelpAndAbout;
+            EXPECT_EQ(closes, w->IsClosed());
+            EXPECT_EQ(!closes, harness->FindWindow(name) != nullptr);
+            if (!w->IsClosed())
+                harness->Close(*w);
+        }
+    }
+}
+
+TEST_F(SecondaryWindows, NeverTakeAKey)
+{
+    Start();
+    for (const char* name : g_windows) {
+        for (const char* key : {"x", "\x1b", "\r", " ", "w"}) {
+            SCOPED_TRACE(name + std::string(" key ") + key);
+            fw::Window* w = OpenFromMenu(name);
+            ASSERT_NE(nullptr, w);
+            // Command held for the event and now, so that "w" closes the window and is still passed on.
+            harness->Backend().SetAsyncModifiers({true, false});
+            fw::CurrentEventInfo info;
+            info.active = true;
+            info.modifiers.command = true;
+            bool taken = true;
+            {
+                fw::CurrentEventScope scope(info);
+                taken = w->Event_KeyDown(key);
+            }
+            harness->Backend().SetAsyncModifiers({});
+            EXPECT_EQ(std::string(key) == "w", w->IsClosed());
+            EXPECT_FALSE(taken);
+            if (!w->IsClosed())
+                harness->Close(*w);
+        }
+    }
+}
+
+struct LinkCase {
+    const char* link;
+    std::string address;
+};
+
+std::vector<LinkCase> LinkCases()
+{
+    return {
+        {"WinHelp.CanvasLogo", Links::ProductPage},
+        {"WinAbout.CanvasMWV", Links::ToolkitSite},
+        {"WinAbout.TextWeb", std::string("https://") + Links::MakerHost},
+        {"WinNews.CanvasMAS", Links::StorePage},
+    };
+}
+
+std::string WindowOf(const std::string& link)
+{
+    return link.substr(0, link.find('.'));
+}
+
+TEST_F(SecondaryWindows, LinksShowThePointingHandWhileThePointerIsOverThem)
+{
+    Start();
+    for (const LinkCase& c : LinkCases()) {
+        SCOPED_TRACE(c.link);
+        ASSERT_NE(nullptr, OpenFromMenu(WindowOf(c.link)));
+        EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+        harness->Move(Find(c.link), 5, 5);
+        EXPECT_EQ(fw::CursorShape::PointingHand, harness->Cursor());
+        harness->Move(Find(WindowOf(c.link)), 2, 2);
+        EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+    }
+}
+
+TEST_F(SecondaryWindows, LinksOpenTheirPageOnlyForAReleaseStrictlyInside)
+{
+    Start();
+    for (const LinkCase& c : LinkCases()) {
+        ASSERT_NE(nullptr, OpenFromMenu(WindowOf(c.link)));
+        fw::Target link = Find(c.link);
+        ASSERT_TRUE(link.control);
+        const int w = link.control->Width();
+        const int h = link.control->Height();
+        struct Release {
+            int x;
+            int y;
+            bool opens;
+        };
+        const Release releases[] = {
+            {w / 2, h / 2, true},
+            {1, 1, true},
+            {w - 1, h - 1, true},
+            {0, h / 2, false},
+            {w, h / 2, false},
+            {w / 2, 0, false},
+            {w / 2, h, false},
+            {w + 30, h / 2, false},
+            {-10, -10, false},
+        };
+        for (const Release& r : releases) {
+            SCOPED_TRACE(std::string(c.link) + " released at " + std::to_string(r.x) + "," + std::to_string(r.y));
+            harness->Press(link, w / 2, h / 2);
+            harness->Release(link, r.x, r.y);
+            EXPECT_EQ(r.opens ? std::vector<std::string> {c.address} : std::vector<std::string> {}, Urls());
+        }
+    }
+}
+
+} // namespace
