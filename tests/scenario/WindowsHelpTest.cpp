@@ -230,8 +230,7 @@ TEST_F(HelpWindow, ClosingItAfterTheTimerWindowBringsUpANewTimerWindow)
     ASSERT_NE(nullptr, again);
     EXPECT_FALSE(again->HelpOpen);
     EXPECT_FALSE(harness->Exited());
-    if (!std::filesystem::exists(m_run->ConfigFile()))
-        GTEST_SKIP() << "the timer window does not write its configuration yet";
+    // The new window read the configuration that the closed one wrote.
     EXPECT_EQ(5, again->SetMinutes);
     EXPECT_EQ(30, again->SetSeconds);
 }

@@ -7,7 +7,6 @@
 #include "windows/WinNews.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -213,8 +212,7 @@ TEST_F(NewsWindow, ClosingItAfterTheTimerWindowBringsUpANewTimerWindow)
     ASSERT_NE(nullptr, again);
     EXPECT_EQ("Main", harness->ActiveWindowName());
     EXPECT_FALSE(harness->Exited());
-    if (!std::filesystem::exists(m_run->ConfigFile()))
-        GTEST_SKIP() << "the timer window does not write its configuration yet";
+    // The new window read the configuration that the closed one wrote.
     EXPECT_EQ(5, again->SetMinutes);
     EXPECT_EQ(30, again->SetSeconds);
 }

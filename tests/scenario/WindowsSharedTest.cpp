@@ -129,10 +129,11 @@ TEST_F(SecondaryWindows, CommandWCloses)
             ASSERT_NE(nullptr, w);
             KeyTo(*w, c.key, c.commandInEvent, c.commandNow);
             const bool closes = std::string(name) == "WinNews" ? c.closesNews : c.closesHelpAndAbout;
-            EXPECT_EQ(closes, w->IsClosed());
-            EXPECT_EQ(!closes, harness->FindWindow(name) != nullptr);
-            if (!w->IsClosed())
-                harness->Close(*w);
+            // A closed window is gone once the key has been handled.
+            fw::Window* open = harness->FindWindow(name);
+            EXPECT_EQ(closes, open == nullptr);
+            if (open)
+                harness->Close(*open);
         }
     }
 }
