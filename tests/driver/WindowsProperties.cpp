@@ -1,0 +1,39 @@
+// Property rows of the quick-help window, the about box and the news window, and the queries of the
+// pointer their links change.
+
+#include "framework/ui/MouseCursor.h"
+#include "framework/ui/System.h"
+#include "shell/App.h"
+#include "tests/driver/Protocol.h"
+#include "tests/driver/Session.h"
+#include "windows/WinAbout.h"
+
+namespace driver {
+
+namespace {
+
+const char* ShapeName(fw::CursorShape shape)
+{
+    return shape == fw::CursorShape::PointingHand ? "FingerPointer" : "StandardPointer";
+}
+
+const Rows rows([] {
+    WindowProperties<WinAbout>("WinAbout").Add("WinActive", &WinAbout::WinActive);
+
+    // The pointer the program chose for the whole application: nil until it chooses one.
+    AppProperties().Add("MouseCursor", [] {
+        fw::Ref<fw::MouseCursor> cursor = App().MouseCursor();
+        return cursor.IsNil() ? Value() : Value(ShapeName(cursor->Shape()));
+    });
+
+    // `cursor`: the pointer shown now, FingerPointer or StandardPointer.
+    AddCommand("cursor", [](Session& session, const Args& args) -> std::optional<std::string> {
+        if (!args.empty())
+            throw Error("usage: cursor");
+        return ShapeName(session.Harness().Cursor());
+    });
+});
+
+} // namespace
+
+} // namespace driver
