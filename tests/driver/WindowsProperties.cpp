@@ -28,8 +28,7 @@ const Rows rows([] {
 
     // `cursor`: the pointer shown now, FingerPointer or StandardPointer.
     AddCommand("cursor", [](Session& session, const Args& args) -> std::optional<std::string> {
-        if (!args.empty())
-            throw Error("usage: cursor");
+        WantArgs(args, 0, "cursor");
         return ShapeName(session.Harness().Cursor());
     });
 });
