@@ -33,8 +33,14 @@ ZRBundleVersion ZRBundleVersion::FromText(const std::string& plistText)
 
 void ZRBundleVersion::Scan(const std::string& text)
 {
-    for (Integer i = 2; i <= CountFields(text, "<key>"); ++i) {
-        std::string part = NthField(text, "<key>", i);
+    // The text is split at "<key>" once: asking for field i of the whole text at every key would make a
+    // large property list cost quadratic time. The text before the first tag is not a key.
+    const std::string tag = "<key>";
+    size_t pos = text.find(tag);
+    while (pos != std::string::npos) {
+        size_t start = pos + tag.size();
+        pos = text.find(tag, start);
+        std::string part = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
         std::string key = NthField(part, "</key>", 1);
         std::string value = NthField(NthField(part, "<string>", 2), "</string>", 1);
         if (key == "CFBundleVersion") {

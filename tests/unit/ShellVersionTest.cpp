@@ -67,4 +67,14 @@ TEST(ZRBundleVersion, ScanRules)
     EXPECT_EQ(ZRBundleVersion::FromText(std::string("bplist00\x01\x02", 10)).FullVersion, "");
 }
 
+TEST(ZRBundleVersion, LargePropertyListIsScannedInOnePass)
+{
+    // 200,000 keys: a scan that looks each key up from the start of the text would not finish in time.
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "<key>K</key><string>v</string>";
+    text += "<key>CFBundleVersion</key><string>4.2.0.12</string>";
+    EXPECT_EQ(ZRBundleVersion::FromText(text).FullVersion, "4.2 (12)");
+}
+
 } // namespace
