@@ -1,6 +1,7 @@
 #include "framework/ui/Label.h"
 
 #include "framework/gfx/Graphics.h"
+#include "framework/ui/Screen.h"
 #include "framework/ui/Window.h"
 
 namespace fw {
@@ -68,12 +69,22 @@ void Label::SetTransparent(bool transparent)
     Invalidate();
 }
 
+namespace {
+
+const Color kDarkWindowColour = RGB(32, 32, 32);
+const Color kDarkTextColour = RGB(236, 236, 236);
+
+} // namespace
+
 void Label::PaintControl(Graphics& g)
 {
-    // An opaque label fills its rectangle with the window's background colour, also when the window does
-    // not fill its background itself (it then paints the same colour in its Paint).
+    // An opaque label fills its rectangle with the window's background colour. A window that paints its
+    // own background has no colour of its own in the dark appearance, so the label takes the dark window
+    // colour there instead of showing a light box.
+    bool dark = IsDarkMode();
     if (!m_transparent && HasWindow()) {
-        g.SetForeColor(Window().BackColor());
+        bool ownColour = Window().HasBackColor() || !dark;
+        g.SetForeColor(ownColour ? Window().BackColor() : kDarkWindowColour);
         g.FillRect(0, 0, g.Width(), g.Height());
     }
     g.SetTextFont(m_font);
@@ -81,7 +92,8 @@ void Label::PaintControl(Graphics& g)
     g.SetBold(m_bold);
     g.SetItalic(m_italic);
     g.SetUnderline(m_underline);
-    g.SetForeColor(m_color);
+    // Plain black is the default text colour: it follows the appearance, so dark windows stay readable.
+    g.SetForeColor(dark && m_color == RGB(0, 0, 0) ? kDarkTextColour : m_color);
     g.SetAlignment(m_align == 1 ? fw::TextAlign::Center : m_align == 2 ? fw::TextAlign::Right : fw::TextAlign::Left);
     double width = g.Width() > 0 ? g.Width() : 1;
     g.DrawString(m_text, 0, g.TextAscent(), width, !m_multiline);

@@ -10,7 +10,9 @@ namespace fw {
 // A static text. "System" is the interface font at 13 px and "SmallSystem" 11 px; any other name is a font
 // family. TextSize 0 means the font's default size. TextAlign: 0 left, 1 centred, 2 right. A Multiline label
 // wraps at its width; a single-line one is shortened with an ellipsis. A label that is not Transparent first
-// fills its rectangle with the window's background colour.
+// fills its rectangle with the window's background colour. In the dark appearance, black text is drawn in
+// the appearance's light text colour, and an opaque label in a window without a colour of its own fills
+// with the dark window colour.
 class Label : public RectControl {
 public:
     Label();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,59 @@ TEST(UiWindowTest, MovingAPanelTakesItsChildrenAlong)
     EXPECT_EQ(w.CanvasMinutes.Left(), 58 - 300);
     w.CanvasTitle.SetTop(-20);
     EXPECT_EQ(w.ZRButtonLock.Top(), -16);
+}
+
+// A window that paints its own background (white) and lays an opaque, black-text label over it.
+class LabelWindow : public fw::Window {
+public:
+    fw::Label Text;
+
+    void Layout() override
+    {
+        SetWidth(120);
+        SetHeight(40);
+        SetHasBackColor(false);
+        SetBackColor(fw::RGB(255, 255, 255));
+    }
+    void CreateControls() override
+    {
+        AddControl(Text, "Text");
+        Text.SetBounds(0, 0, 120, 40);
+        Text.SetText("WWWWWWWW");
+        Text.SetTransparent(false);
+        Text.SetTextSize(30);
+    }
+};
+
+TEST(UiWindowTest, OpaqueBlackLabelFollowsTheAppearance)
+{
+    struct Case {
+        bool dark;
+        fw::Color fill;
+        bool lightText;
+    };
+    const Case cases[] = {{false, fw::RGB(255, 255, 255), false}, {true, fw::RGB(32, 32, 32), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dark ? "dark" : "light");
+        fw::Harness h;
+        h.SetAppearance(c.dark);
+        auto& w = fw::ImplicitInstance<LabelWindow>();
+        w.PaintNow();
+        auto target = h.Find(w.ClassName() + ".Text");
+        EXPECT_EQ(h.Pixel(target, 118, 38), c.fill);
+        int brightest = 0;
+        int darkest = 255;
+        for (int x = 0; x < 100; ++x) {
+            auto p = h.Pixel(target, x, 15);
+            brightest = std::max(brightest, int(p->r));
+            darkest = std::min(darkest, int(p->r));
+        }
+        // The strokes of the W's are light on dark, or dark on light.
+        if (c.lightText)
+            EXPECT_GT(brightest, 200);
+        else
+            EXPECT_LT(darkest, 60);
+    }
 }
 
 Log g_order;
