@@ -189,10 +189,8 @@ void Keycap(cairo_t* cr, double x, double y, double w, const std::string& label,
 void DrawHelp(Canvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
-    // White like the labels laid over the picture, which fill their rectangles with the window's colour.
-    cairo_rectangle(cr, 0, 0, 540, 430);
-    SetColor(cr, Hex(0xFFFFFF), 1);
-    cairo_fill(cr);
+    // No background of its own: the window's light or dark background shows through, and so matches the
+    // labels laid over the picture, which fill their rectangles with the window's colour.
 
     const double ox = 68, oy = 42;
     SoftShadow(canvas, 0, 5, 9, 0.45, [&](cairo_t* layer) {
