@@ -149,28 +149,20 @@ Main::~Main() = default;
 void Main::Layout()
 {
     SetMenuBar(MainMenu::Instance());
-    SetWidth(404);
-    SetHeight(120);
-    SetMinWidth(404);
-    SetMinHeight(120);
-    SetMaxWidth(404);
-    SetMaxHeight(120);
-    SetFrame(9);
-    SetTitle("Ostrel Timer");
-    SetCloseButton(true);
-    SetResizeable(false);
-    SetMaximizeButton(false);
-    SetMinimizeButton(true);
-    SetFullScreenButton(false);
-    SetComposite(true);
-    SetMacProcID(0);
-    SetPlacement(1);
-    SetVisible(true);
-    SetLiveResize(false);
-    SetFullScreen(false);
-    SetHasBackColor(true);
-    SetBackColor(fw::RGB(32, 32, 32));
-    SetMenuBarVisible(true);
+    // The title is cleared when the window opens: the title canvas draws it instead.
+    ApplyLayout({.width = 404,
+        .height = 120,
+        .minWidth = 404,
+        .minHeight = 120,
+        .maxWidth = 404,
+        .maxHeight = 120,
+        .frame = 9,
+        .title = "Ostrel Timer",
+        .minimizeButton = true,
+        .composite = true,
+        .placement = 1,
+        .hasBackColor = true,
+        .backColor = fw::RGB(32, 32, 32)});
 }
 
 void Main::CreateControls()

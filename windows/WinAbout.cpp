@@ -83,29 +83,15 @@ WinAbout::~WinAbout() = default;
 void WinAbout::Layout()
 {
     SetMenuBar(MainMenu::Instance());
-    SetWidth(540);
-    SetHeight(200);
-    SetMinWidth(540);
-    SetMinHeight(200);
-    SetMaxWidth(540);
-    SetMaxHeight(200);
-    SetFrame(0);
-    SetTitle("");
-    SetCloseButton(true);
-    SetResizeable(false);
-    SetMaximizeButton(false);
-    SetMinimizeButton(false);
-    SetFullScreenButton(false);
-    SetComposite(false);
-    SetMacProcID(0);
-    SetPlacement(3);
-    SetVisible(true);
-    SetLiveResize(false);
-    SetFullScreen(false);
     // The window paints its own background.
-    SetHasBackColor(false);
-    SetBackColor(fw::RGB(255, 255, 255));
-    SetMenuBarVisible(true);
+    ApplyLayout({.width = 540,
+        .height = 200,
+        .minWidth = 540,
+        .minHeight = 200,
+        .maxWidth = 540,
+        .maxHeight = 200,
+        .title = "",
+        .placement = 3});
 }
 
 void WinAbout::CreateControls()

@@ -11,28 +11,14 @@ WinAlert::~WinAlert() = default;
 
 void WinAlert::Layout()
 {
-    SetWidth(600);
-    SetHeight(200);
-    SetMinWidth(64);
-    SetMinHeight(64);
-    SetMaxWidth(32000);
-    SetMaxHeight(32000);
-    SetFrame(2);
-    SetTitle("");
-    SetCloseButton(false);
-    SetResizeable(false);
-    SetMaximizeButton(false);
-    SetMinimizeButton(false);
-    SetFullScreenButton(false);
-    SetComposite(false);
-    SetMacProcID(0);
-    SetPlacement(2);
-    SetVisible(true);
-    SetLiveResize(false);
-    SetFullScreen(false);
-    SetHasBackColor(true);
-    SetBackColor(fw::RGB(63, 63, 63));
-    SetMenuBarVisible(true);
+    ApplyLayout({.width = 600,
+        .height = 200,
+        .frame = 2,
+        .title = "",
+        .closeButton = false,
+        .placement = 2,
+        .hasBackColor = true,
+        .backColor = fw::RGB(63, 63, 63)});
 }
 
 void WinAlert::CreateControls()

@@ -79,28 +79,8 @@ void WinHelp::Layout()
 {
     SetTitle(Cons_Help());
     SetMenuBar(MainMenu::Instance());
-    SetWidth(540);
-    SetHeight(650);
-    SetMinWidth(64);
-    SetMinHeight(64);
-    SetMaxWidth(32000);
-    SetMaxHeight(32000);
-    SetFrame(9);
-    SetCloseButton(true);
-    SetResizeable(false);
-    SetMaximizeButton(false);
-    SetMinimizeButton(false);
-    SetFullScreenButton(false);
-    SetComposite(false);
-    SetMacProcID(0);
-    SetPlacement(3);
-    SetVisible(true);
-    SetLiveResize(false);
-    SetFullScreen(false);
     // The window paints its own background; the white given here only fills the opaque labels.
-    SetHasBackColor(false);
-    SetBackColor(fw::RGB(255, 255, 255));
-    SetMenuBarVisible(true);
+    ApplyLayout({.width = 540, .height = 650, .frame = 9, .placement = 3});
 }
 
 void WinHelp::CreateControls()

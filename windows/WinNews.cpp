@@ -68,29 +68,8 @@ WinNews::~WinNews() = default;
 
 void WinNews::Layout()
 {
-    SetWidth(800);
-    SetHeight(540);
-    SetMinWidth(64);
-    SetMinHeight(64);
-    SetMaxWidth(32000);
-    SetMaxHeight(32000);
-    SetFrame(0);
-    SetTitle("Ostrel Chronova");
-    SetCloseButton(true);
-    SetResizeable(false);
-    SetMaximizeButton(false);
-    SetMinimizeButton(false);
-    SetFullScreenButton(false);
-    SetComposite(false);
-    SetMacProcID(0);
-    SetPlacement(3);
-    SetVisible(true);
-    SetLiveResize(false);
-    SetFullScreen(false);
     // The window paints its own background; BackColor is what the opaque labels are filled with.
-    SetHasBackColor(false);
-    SetBackColor(fw::RGB(255, 255, 255));
-    SetMenuBarVisible(true);
+    ApplyLayout({.width = 800, .height = 540, .title = "Ostrel Chronova", .placement = 3});
 }
 
 void WinNews::CreateControls()

@@ -429,6 +429,33 @@ std::string Window::ClassName() const
 
 // ---- Geometry ----
 
+void Window::ApplyLayout(const WindowLayout& layout)
+{
+    SetWidth(layout.width);
+    SetHeight(layout.height);
+    SetMinWidth(layout.minWidth);
+    SetMinHeight(layout.minHeight);
+    SetMaxWidth(layout.maxWidth);
+    SetMaxHeight(layout.maxHeight);
+    SetFrame(layout.frame);
+    if (layout.title)
+        SetTitle(*layout.title);
+    SetCloseButton(layout.closeButton);
+    SetResizeable(layout.resizeable);
+    SetMaximizeButton(layout.maximizeButton);
+    SetMinimizeButton(layout.minimizeButton);
+    SetFullScreenButton(layout.fullScreenButton);
+    SetComposite(layout.composite);
+    SetMacProcID(layout.macProcID);
+    SetPlacement(layout.placement);
+    SetVisible(layout.visible);
+    SetLiveResize(layout.liveResize);
+    SetFullScreen(layout.fullScreen);
+    SetHasBackColor(layout.hasBackColor);
+    SetBackColor(layout.backColor);
+    SetMenuBarVisible(layout.menuBarVisible);
+}
+
 void Window::SetLeft(int left)
 {
     m_positionSet = true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -40,6 +41,33 @@ class Timer;
 // Coordinates: Left and Top are the screen position of the content area, Width and Height its size. A
 // window whose control has been made a subview of the frame view (the view-tree messages of Handle) gets a
 // framework-drawn title strip of 22 px ABOVE its content: controls with a negative Top lie there.
+// A window's layout values, as its Layout applies them in one go, in this order. A title that is not given
+// leaves the window's title alone (a window may set it before its menu bar).
+struct WindowLayout {
+    int width = 0;
+    int height = 0;
+    int minWidth = 64;
+    int minHeight = 64;
+    int maxWidth = 32000;
+    int maxHeight = 32000;
+    int frame = 0;
+    std::optional<std::string> title;
+    bool closeButton = true;
+    bool resizeable = false;
+    bool maximizeButton = false;
+    bool minimizeButton = false;
+    bool fullScreenButton = false;
+    bool composite = false;
+    int macProcID = 0;
+    int placement = 0;
+    bool visible = true;
+    bool liveResize = false;
+    bool fullScreen = false;
+    bool hasBackColor = false;
+    Color backColor = RGB(255, 255, 255);
+    bool menuBarVisible = true;
+};
+
 class Window {
 public:
     Window();
@@ -102,6 +130,9 @@ public:
 
     const std::string& Title() const { return m_title; }
     void SetTitle(std::string title);
+
+    // Sets every layout value of the table (Layout code).
+    void ApplyLayout(const WindowLayout& layout);
 
     // The background: filled before the window's Paint when HasBackColor. A colour's transparency stays in
     // the painted frame (a non-opaque window shows the desktop through it).
