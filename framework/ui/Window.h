@@ -51,7 +51,7 @@ struct WindowLayout {
     int maxWidth = 32000;
     int maxHeight = 32000;
     int frame = 0;
-    std::optional<std::string> title;
+    std::optional<std::string> title = std::nullopt;
     bool closeButton = true;
     bool resizeable = false;
     bool maximizeButton = false;
