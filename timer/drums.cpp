@@ -55,8 +55,8 @@ fw::Integer GridOf(fw::Integer offset)
 
 fw::Integer Clamped(const Drum& drum, double offset)
 {
-    offset = fw::ToInteger(fw::Min(offset, static_cast<double>(drum.largest) * kStep));
-    return fw::ToInteger(fw::Max(offset, 0.0));
+    const double upper = static_cast<double>(drum.largest) * kStep;
+    return fw::ToInteger(fw::Max(fw::Min(offset, upper), 0.0));
 }
 
 void Changed(Main& w, const Drum& drum)

@@ -116,9 +116,7 @@ void WinAlert::Event_Paint(fw::Graphics& g)
     g.DrawString(msg, x - 4, y - 4, 0, false);
 
     // The size that reached the limit stays; the message is never made smaller again.
-    if (W - 120 < sw)
-        TimerSize.SetMode(0);
-    else if (H - 20 < sh)
+    if (W - 120 < sw || H - 20 < sh)
         TimerSize.SetMode(0);
 
     if (TimeToClose) {
