@@ -203,19 +203,13 @@ TEST_F(AlarmSoundTest, AtTimeUpTheAlarmPlaysUntilTheBandCloses)
 {
     main->SubSoundSelect(3);
     std::string playingWhileUp;
-    std::deque<std::function<void()>> script {
+    std::vector<std::function<void()>> script {
         [&] { harness.Advance(1800); },
         [&] { playingWhileUp = Playing(); },
         [&] { harness.Click(harness.Find("WinAlert"), 100, 100); },
         [&] { harness.Advance(300); },
     };
-    harness.Backend().SetPump([&] {
-        if (script.empty())
-            return false;
-        script.front()();
-        script.pop_front();
-        return true;
-    });
+    harness.ScriptNestedInput(std::move(script));
     SetDrums(0, 0, 2);
     main->SubStart();
     harness.Advance(1000);

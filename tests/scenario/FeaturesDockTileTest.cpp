@@ -151,23 +151,17 @@ public:
 TEST_F(DockTileTest, AfterTheBandClosesTheTileShowsZeroOverTheDockPicture)
 {
     // The band is dismissed from inside its modal loop: once armed, a click closes it 200 ms later.
-    std::deque<std::function<void()>> script {
+    std::vector<std::function<void()>> script {
         [&] { harness.Advance(1800); },
         [&] { harness.Click(harness.Find("WinAlert"), 100, 100); },
         [&] { harness.Advance(300); },
     };
-    harness.Backend().SetPump([&] {
-        if (script.empty())
-            return false;
-        script.front()();
-        script.pop_front();
-        return true;
-    });
+    harness.ScriptNestedInput(std::move(script));
     SetDrums(0, 0, 2);
     main->SubStart();
     TileLog log;
     harness.Advance(1000);
-    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(0u, harness.ScriptedStepsLeft());
     EXPECT_EQ(nullptr, harness.FindWindow("WinAlert"));
     // Zero at time-up, the plain picture when the band's close stops the countdown, zero again at the end of
     // the tick.

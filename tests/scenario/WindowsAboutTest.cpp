@@ -210,7 +210,7 @@ TEST_F(AboutBox, AnAppearanceChangeReachesTheHostNameOnlyAtItsNextEvent)
 TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
 {
     Start();
-    std::deque<std::function<void()>> steps {
+    std::vector<std::function<void()>> steps {
         [this] {
             ASSERT_NE(nullptr, About());
             EXPECT_FALSE(About()->IsBlockedByModal());
@@ -219,16 +219,9 @@ TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
         },
         [this] { harness->Key("w", {.command = true}); },
     };
-    harness->Backend().SetPump([&steps] {
-        if (steps.empty())
-            return false;
-        auto step = steps.front();
-        steps.pop_front();
-        step();
-        return true;
-    });
+    harness->ScriptNestedInput(std::move(steps));
     EXPECT_TRUE(harness->ChooseMenu("HelpAbout"));
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(0u, harness->ScriptedStepsLeft());
     EXPECT_EQ(nullptr, About());
     EXPECT_FALSE(harness->Exited());
     EXPECT_FALSE(main->IsBlockedByModal());

@@ -70,21 +70,14 @@ TEST(UiLoopTest, ModalLoopPumpsScriptedInputAndReturnsWhenTheWindowCloses)
     fw::ImplicitInstance<OwnerWindow>();
     g_log.clear();
     auto* owner = fw::Window::Find<OwnerWindow>();
-    std::deque<std::function<void()>> script {
+    std::vector<std::function<void()>> script {
         [&] { h.Advance(100); },
         [&] { h.Press(h.Find(owner->ClassName()), 10, 10); }, // blocked by the modal band
         [&] { EXPECT_TRUE(owner->IsBlockedByModal()); },
         [&] { h.Click(h.Find("(anonymous namespace)::ModalWindow"), 10, 10); },
         [&] { h.Advance(1000); },
     };
-    h.Backend().SetPump([&] {
-        if (script.empty())
-            return false;
-        auto step = script.front();
-        script.pop_front();
-        step();
-        return true;
-    });
+    h.ScriptNestedInput(std::move(script));
     fw::Timer other; // proves the outer advance goes on to its own target after the modal loop
     int otherFired = 0;
     other.SetPeriod(1500);
@@ -100,7 +93,7 @@ TEST(UiLoopTest, ModalLoopPumpsScriptedInputAndReturnsWhenTheWindowCloses)
     EXPECT_EQ(h.Clock().MonotonicMicros(), 2300000);
     EXPECT_EQ(otherFired, 1);
     EXPECT_FALSE(h.Exited());
-    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(0u, h.ScriptedStepsLeft());
 }
 
 TEST(UiLoopTest, ModalLoopWithoutInputLeftQuitsTheApplication)

@@ -67,6 +67,20 @@ bool Harness::Exited() const
     return EventLoop::Instance().QuitRequested();
 }
 
+void Harness::ScriptNestedInput(std::vector<std::function<void()>> steps)
+{
+    m_script.assign(steps.begin(), steps.end());
+    m_backend.SetPump([this] {
+        if (m_script.empty())
+            return false;
+        // Taken off first: a step may script further input of its own.
+        auto step = std::move(m_script.front());
+        m_script.pop_front();
+        step();
+        return true;
+    });
+}
+
 void Harness::Advance(int64_t milliseconds)
 {
     m_backend.Advance(milliseconds);

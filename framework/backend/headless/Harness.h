@@ -5,6 +5,7 @@
 #include "framework/ui/Input.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ public:
     void Close(fw::Window& window);
     void SetAppearance(bool dark);
     void AnswerNextPopUp(int position) { m_backend.QueuePopUpAnswer(position); }
+    // Input for nested loops (modal windows, popups): each time a nested loop waits for input, the next of
+    // these steps runs; when none is left, the loop ends as a script that has run out does.
+    void ScriptNestedInput(std::vector<std::function<void()>> steps);
+    size_t ScriptedStepsLeft() const { return m_script.size(); }
     void DismissNextPopUp() { m_backend.QueuePopUpAnswer(std::nullopt); }
 
     // ---- Reading ----
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<Application> m_application;
     fw::Window* m_pointerWindow = nullptr;
     bool m_started = false;
+    std::deque<std::function<void()>> m_script;
 };
 
 } // namespace fw
