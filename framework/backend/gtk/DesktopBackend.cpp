@@ -1,6 +1,7 @@
 #include "framework/backend/gtk/DesktopBackend.h"
 
 #include "framework/backend/gtk/DesktopWindow.h"
+#include "framework/backend/gtk/MenuLabel.h"
 #include "framework/core/Clock.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/MenuItem.h"
@@ -60,28 +61,6 @@ struct PopUpState {
             call(chosen);
     }
 };
-
-std::string MnemonicLabel(const std::string& text)
-{
-    // "&Quit" marks Q; "&&" is one ampersand; GTK marks with "_" and doubles a literal one.
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&') {
-                out += '&';
-                ++i;
-            } else {
-                out += '_';
-            }
-        } else if (c == '_') {
-            out += "__";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 void OnEntryActivate(GtkMenuItem* widget, gpointer data)
 {

@@ -144,7 +144,10 @@ void DesktopWindow::ApplyGeometry()
 
 void DesktopWindow::SetTitle(const std::string& title)
 {
-    gtk_window_set_title(GTK_WINDOW(m_window), title.c_str());
+    // Task switchers list an untitled window as "Unnamed Window" or not at all: such a window goes by the
+    // application's name.
+    const char* name = title.empty() ? g_get_application_name() : title.c_str();
+    gtk_window_set_title(GTK_WINDOW(m_window), name ? name : "");
 }
 
 void DesktopWindow::SetDecoration(WindowDecoration decoration, int stripHeight)
@@ -197,6 +200,7 @@ void DesktopWindow::SetVisible(bool visible)
             gtk_widget_hide(m_window);
         m_shown = false;
         m_leftDown = false;
+        m_moveArmed = false;
         return;
     }
     if (m_shown)
@@ -280,8 +284,9 @@ bool DesktopWindow::BeginMove(int screenX, int screenY)
 {
     if (!m_shown)
         return false;
-    guint32 time = gtk_get_current_event_time();
     int button = 1;
+    double pressX = screenX - m_left;
+    double pressY = screenY - m_top + m_strip;
     if (GdkEvent* current = gtk_get_current_event()) {
         gdouble rootX = 0;
         gdouble rootY = 0;
@@ -289,17 +294,35 @@ bool DesktopWindow::BeginMove(int screenX, int screenY)
             screenX = static_cast<int>(std::floor(rootX));
             screenY = static_cast<int>(std::floor(rootY));
         }
+        gdouble x = 0;
+        gdouble y = 0;
+        if (gdk_event_get_coords(current, &x, &y)) {
+            pressX = x;
+            pressY = y;
+        }
         guint pressed = 0;
         if (gdk_event_get_button(current, &pressed))
             button = static_cast<int>(pressed);
         gdk_event_free(current);
     }
+    m_moveArmed = true;
+    m_moveButton = button;
+    m_movePressX = pressX;
+    m_movePressY = pressY;
+    m_movePressRootX = screenX;
+    m_movePressRootY = screenY;
+    return true;
+}
+
+void DesktopWindow::StartArmedMove(guint32 time)
+{
+    m_moveArmed = false;
     // The window manager (or GDK's own emulation without one) takes the pointer until the button is
-    // released; the release never reaches the window.
+    // released; the release never reaches the window. The move starts from the press, so the window
+    // catches up with the distance the pointer has already travelled.
     m_leftDown = false;
     m_movePending = false;
-    gtk_window_begin_move_drag(GTK_WINDOW(m_window), button, screenX, screenY, time);
-    return true;
+    gtk_window_begin_move_drag(GTK_WINDOW(m_window), m_moveButton, m_movePressRootX, m_movePressRootY, time);
 }
 
 // ---- Painting ----
@@ -368,6 +391,7 @@ gboolean DesktopWindow::OnButtonRelease(GtkWidget* widget, GdkEventButton* event
 {
     (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
+    self->m_moveArmed = false;
     if (event->button == GDK_BUTTON_PRIMARY && self->m_leftDown) {
         self->m_leftDown = false;
         self->SendMouse(MouseEvent::Kind::Up, event->x, event->y, event->state, MouseButton::Left);
@@ -379,6 +403,15 @@ gboolean DesktopWindow::OnMotion(GtkWidget* widget, GdkEventMotion* event, gpoin
 {
     (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
+    if (self->m_moveArmed && (event->state & (GDK_BUTTON1_MASK << (self->m_moveButton - 1))) == 0) {
+        self->m_moveArmed = false;
+    } else if (self->m_moveArmed) {
+        if (gtk_drag_check_threshold(self->m_area, static_cast<gint>(self->m_movePressX),
+                static_cast<gint>(self->m_movePressY), static_cast<gint>(event->x), static_cast<gint>(event->y))) {
+            self->StartArmedMove(event->time);
+            return TRUE;
+        }
+    }
     bool dragging = self->m_leftDown && (event->state & GDK_BUTTON1_MASK) != 0;
     self->SendMouse(dragging ? MouseEvent::Kind::Drag : MouseEvent::Kind::Move, event->x, event->y, event->state);
     return TRUE;
@@ -425,9 +458,7 @@ gboolean DesktopWindow::OnScroll(GtkWidget* widget, GdkEventScroll* event, gpoin
         bool precise = kind == GDK_SOURCE_TOUCHPAD || kind == GDK_SOURCE_TRACKPOINT;
         if (precise) {
             // Touchpad movement in pixels; what is below one pixel waits for the next event.
-            double pixels = event->delta_y * kPixelsPerScrollUnit + self->m_scrollRest;
-            wheel.deltaY = static_cast<int>(std::trunc(pixels));
-            self->m_scrollRest = pixels - wheel.deltaY;
+            wheel.deltaY = self->m_preciseScroll.Add(event->delta_y * kPixelsPerScrollUnit);
             wheel.deltaX = static_cast<int>(std::trunc(event->delta_x * kPixelsPerScrollUnit));
             wheel.precise = true;
             if (wheel.deltaX == 0 && wheel.deltaY == 0)
@@ -435,9 +466,7 @@ gboolean DesktopWindow::OnScroll(GtkWidget* widget, GdkEventScroll* event, gpoin
         } else {
             // A wheel that reports smooth deltas still turns in notches of one unit (high-resolution
             // wheels in fractions of one): a notch is reported as 1.
-            double notches = event->delta_y + self->m_scrollRest;
-            wheel.deltaY = static_cast<int>(std::trunc(notches));
-            self->m_scrollRest = notches - wheel.deltaY;
+            wheel.deltaY = self->m_notchScroll.Add(event->delta_y);
             wheel.deltaX = static_cast<int>(std::lround(event->delta_x));
             if (wheel.deltaX == 0 && wheel.deltaY == 0)
                 return TRUE;

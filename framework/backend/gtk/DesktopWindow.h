@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/backend/gtk/ScrollAccumulator.h"
 #include "framework/ui/Input.h"
 #include "framework/ui/WindowSystem.h"
 
@@ -60,6 +61,7 @@ private:
     static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
     static void OnRealize(GtkWidget* widget, gpointer data);
 
+    void StartArmedMove(guint32 time);
     void SendMouse(MouseEvent::Kind kind, double x, double y, guint state, MouseButton button = MouseButton::Left);
     void ApplyGeometry();
     void ApplyFunctions();
@@ -96,8 +98,19 @@ private:
     bool m_alphaVisual = false;
     bool m_shown = false;
     bool m_leftDown = false;
-    // Touchpad deltas below one pixel add up until they make one.
-    double m_scrollRest = 0;
+    // Touchpad deltas below one pixel add up until they make one; fractions of a wheel notch, until they
+    // make a notch. Kept apart so that a touchpad's leftover never changes a wheel's notch.
+    ScrollAccumulator m_preciseScroll;
+    ScrollAccumulator m_notchScroll;
+    // A press that may become a window-manager move once the pointer travels past the drag threshold with
+    // the button held. Starting the move on the press itself leaves some window managers moving the
+    // window after a quick click whose release they never see.
+    bool m_moveArmed = false;
+    int m_moveButton = 1;
+    double m_movePressX = 0;
+    double m_movePressY = 0;
+    int m_movePressRootX = 0;
+    int m_movePressRootY = 0;
 };
 
 } // namespace fw
