@@ -1,13 +1,15 @@
-// ostrel-artwork OUTPUT_DIR ICON_FILE
+// ostrel-artwork OUTPUT_DIR ICON_DIR
 //
-// Draws the bundle's 27 pictures into OUTPUT_DIR as "<Name>.png" and the desktop icon into ICON_FILE.
-// Each picture is drawn in the units in which the program draws it and stored at twice that size.
+// Draws the bundle's 27 pictures into OUTPUT_DIR as "<Name>.png" and the desktop icon into ICON_DIR as an
+// icon theme's folders ("hicolor/<size>x<size>/apps/ostrel-timer.png"). Each picture is drawn in the units
+// in which the program draws it and stored at twice that size; the icon is drawn anew at each size.
 
 #include "Draw.h"
 #include "Elements.h"
 #include "Pictures.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -75,7 +77,7 @@ const Entry kPictures[] = {
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ostrel-artwork OUTPUT_DIR ICON_FILE\n");
+        std::fprintf(stderr, "usage: ostrel-artwork OUTPUT_DIR ICON_DIR\n");
         return 2;
     }
     std::string folder = argv[1];
@@ -84,8 +86,15 @@ int main(int argc, char** argv)
         entry.draw(canvas);
         canvas.Save(folder + "/" + entry.name + ".png");
     }
-    Canvas icon(256, 256, 1);
-    Tile(TileKind::Plain)(icon);
-    icon.Save(argv[2]);
+    // The sizes desktops look for in the hicolor theme.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        std::string folder
+            = std::string(argv[2]) + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        Canvas icon(size, size, 1);
+        Tile(TileKind::Plain)(icon);
+        icon.Save(folder + "/ostrel-timer.png");
+    }
     return 0;
 }
