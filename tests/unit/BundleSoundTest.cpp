@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <lame/lame.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,6 +92,42 @@ std::vector<unsigned char> ReadBytes(const fs::path& path)
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The samples a player hears, from LAME's own decoder: the encoder's delay and padding, which the Info
+// frame records, are cut off, and so is the decoder's own delay of 529 samples.
+std::vector<float> DecodeMp3(const std::vector<unsigned char>& data)
+{
+    constexpr int kDecoderDelay = 528 + 1;
+    hip_t hip = hip_decode_init();
+    if (!hip)
+        return {};
+    std::vector<short> left(1152 * 8), right(1152 * 8);
+    mp3data_struct info {};
+    int delay = -1;
+    int padding = -1;
+    std::vector<float> samples;
+    // The decoder hands out at most one frame per call, so after each block it is asked until it is idle.
+    const size_t block = 4096;
+    for (size_t at = 0; at < data.size(); at += block) {
+        auto* bytes = const_cast<unsigned char*>(data.data() + at);
+        size_t count = std::min(block, data.size() - at);
+        int n = hip_decode1_headersB(hip, bytes, count, left.data(), right.data(), &info, &delay, &padding);
+        for (int idle = 0; n >= 0 && idle < 4;) {
+            idle = n == 0 ? idle + 1 : 0;
+            for (int i = 0; i < n; ++i)
+                samples.push_back(static_cast<float>(left[static_cast<size_t>(i)]) / 32768.0f);
+            n = hip_decode1_headersB(hip, bytes, 0, left.data(), right.data(), &info, &delay, &padding);
+        }
+    }
+    hip_decode_exit(hip);
+    if (delay < 0 || padding < kDecoderDelay)
+        return {};
+    auto skip = static_cast<size_t>(delay + kDecoderDelay);
+    auto tail = static_cast<size_t>(padding - kDecoderDelay);
+    if (samples.size() <= skip + tail)
+        return {};
+    return std::vector<float>(samples.begin() + static_cast<long>(skip), samples.end() - static_cast<long>(tail));
+}
+
 struct SoundCase {
     const char* file;
     double minSeconds;
@@ -135,6 +174,31 @@ TEST_P(BundleSoundTest, IsAWellFormedMp3OfItsLength)
     EXPECT_TRUE(scan.constantBitRate);
     EXPECT_GE(scan.seconds, expected.minSeconds) << expected.file;
     EXPECT_LE(scan.seconds, expected.maxSeconds) << expected.file;
+}
+
+// A sound that starts or stops on a step clicks. Where the sound begins (its first sample above -60 dBFS)
+// and where it ends, the first and the last millisecond and the three around them stay quiet.
+TEST_P(BundleSoundTest, FadesInAndOutWithoutAStep)
+{
+    const SoundCase& expected = GetParam();
+    std::vector<float> samples = DecodeMp3(ReadBytes(kResources / expected.file));
+    ASSERT_FALSE(samples.empty()) << expected.file << " does not decode";
+    auto audible = [](float sample) { return std::fabs(sample) > 0.001f; };
+    auto first = std::find_if(samples.begin(), samples.end(), audible);
+    ASSERT_NE(first, samples.end()) << expected.file << " is silent";
+    auto last = std::find_if(samples.rbegin(), samples.rend(), audible);
+    auto peak = [](auto from, auto to, size_t count) {
+        float loudest = 0;
+        for (; from != to && count > 0; ++from, --count)
+            loudest = std::max(loudest, std::fabs(*from));
+        return loudest;
+    };
+    const size_t oneMs = 44;
+    const size_t threeMs = 132;
+    EXPECT_LT(peak(first, samples.end(), oneMs), 0.02f) << expected.file << " starts on a step";
+    EXPECT_LT(peak(first, samples.end(), threeMs), 0.08f) << expected.file << " starts too loud";
+    EXPECT_LT(peak(last, samples.rend(), oneMs), 0.02f) << expected.file << " ends on a step";
+    EXPECT_LT(peak(last, samples.rend(), threeMs), 0.08f) << expected.file << " ends too loud";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 // ostrel-sounds OUTPUT_DIR [--report]
 //
-// Synthesises the bundle's 16 alarm sounds and the click, levels them and writes them as MP3 files into
-// OUTPUT_DIR. With --report it decodes each file again and prints its length and peak level.
+// Synthesises the bundle's 16 alarm sounds and the click, levels them, fades their edges and writes them as
+// MP3 files into OUTPUT_DIR. With --report it decodes each file again and prints its length and peak level.
 
 #include "Encode.h"
 #include "Sounds.h"
@@ -24,6 +24,7 @@ int main(int argc, char** argv)
             synth::Level(sound, -16.0, -1.5);
         else
             synth::Level(sound, -26.0, -10.0);
+        synth::FadeEdges(sound, 0.01);
         std::string path = std::string(argv[1]) + "/" + design.file;
         sounds::WriteMp3(sound, path);
         if (report) {

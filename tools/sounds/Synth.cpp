@@ -305,6 +305,28 @@ void Room(Buffer& buffer, double size, double damping, double wet)
     }
 }
 
+void FadeEdges(Buffer& buffer, double seconds)
+{
+    // Below -80 dBFS is silence, even after the level stage's gain.
+    const float audible = 1e-4f;
+    auto loud = [audible](float sample) { return std::fabs(sample) > audible; };
+    auto first = std::find_if(buffer.begin(), buffer.end(), loud);
+    if (first == buffer.end())
+        return;
+    size_t begin = static_cast<size_t>(first - buffer.begin());
+    size_t end
+        = buffer.size() - static_cast<size_t>(std::find_if(buffer.rbegin(), buffer.rend(), loud) - buffer.rbegin());
+    size_t length = std::min(Samples(seconds), (end - begin) / 2);
+    // A squared raised cosine: it leaves the edge as gently as it joins the sound, and stays near zero for
+    // the first milliseconds, where a step would be heard.
+    for (size_t i = 0; i < length; ++i) {
+        double rise = 0.5 - 0.5 * std::cos(Pi * static_cast<double>(i) / static_cast<double>(length));
+        auto gain = static_cast<float>(rise * rise);
+        buffer[begin + i] *= gain;
+        buffer[end - 1 - i] *= gain;
+    }
+}
+
 void Level(Buffer& buffer, double targetRmsDb, double ceilingDb)
 {
     // Loudest 400-ms window, by RMS.

@@ -113,6 +113,10 @@ Buffer Strike(double frequency, double seconds, const std::vector<Partial>& part
 // A mono room (Schroeder: parallel combs into all-passes), mixed wet with the dry signal.
 void Room(Buffer& buffer, double size, double damping, double wet);
 
+// Fades the sound in from its first audible sample and out to its last one, so that neither edge starts or
+// stops on a step (a click), whatever the notes at the edges do and however much silence lies around them.
+void FadeEdges(Buffer& buffer, double seconds);
+
 // Brings the sound to the common loudness: its loudest 400 ms reach the target RMS level, and a
 // look-ahead limiter keeps every peak under the ceiling, so no sample clips.
 void Level(Buffer& buffer, double targetRmsDb, double ceilingDb);
