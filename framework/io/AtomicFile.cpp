@@ -85,6 +85,13 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
         if (!IsTemporaryOf(entry->d_name, name))
             continue;
         int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat named;
+        if (fd < 0 && errno == EACCES && fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(named.st_mode)) {
+            // Earlier versions gave the temporary the permissions of the file, which may have had none.
+            fchmodat(folderFd, entry->d_name, 0600, 0);
+            fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        }
         if (fd < 0)
             continue;
         struct stat info;
