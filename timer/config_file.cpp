@@ -113,11 +113,11 @@ void Main::SubConfigRead()
         // the same.
         try {
             auto stream = fw::TextInputStream::Open(file);
-            std::string text = stream->ReadAll(kMaxFileSize);
+            std::string contents = stream->ReadAll(kMaxFileSize);
             stream->Close();
             fw::XmlDocument document;
             document.SetPreserveWhitespace(false);
-            document.LoadXml(text);
+            document.LoadXml(contents);
             WalkConfigPairs(*document.DocumentElement(),
                 [this](const std::string& name, const std::string& text) { ApplyConfigPair(*this, name, text); });
         } catch (const fw::NilObjectException&) {
