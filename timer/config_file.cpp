@@ -1,17 +1,24 @@
 #include "timer/Main.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/io/FolderItem.h"
+#include "framework/io/TextInputStream.h"
 #include "framework/io/XmlDocument.h"
 #include "framework/ui/Screen.h"
 #include "shell/App.h"
 #include "timer/config_format.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* kFileName = "Configurations.plist";
+// An unusable file is renamed to this before anything is written over it.
+constexpr const char* kKeptAsideSuffix = ".unreadable";
+// The file this program writes is a few hundred bytes; one this big is not a settings file, and is not loaded.
+constexpr size_t kMaxFileSize = size_t {1} << 20;
 
 // A value element: its name and, for all but the Boolean entries, its one text.
 struct ValueElement {
@@ -36,10 +43,27 @@ bool OnSomeScreen(fw::Integer left, fw::Integer top, int minWidth, int minHeight
     return false;
 }
 
+// Moves the file that could not be used out of the way, so that the next save cannot destroy it, and says
+// so in one line.
+void KeepAside(const fw::FolderItem& file, const std::string& reason)
+{
+    std::string kept;
+    try {
+        kept = "it is kept as " + file.MoveAside(kKeptAsideSuffix)->NativePath();
+    } catch (const fw::IOException& error) {
+        kept = "it could not be kept aside (" + std::string(error.what()) + ")";
+    }
+    std::fprintf(stderr, "ostrel-timer: the settings file %s cannot be used (%s); the defaults apply, and %s\n",
+        file.NativePath().c_str(), reason.c_str(), kept.c_str());
+}
+
 } // namespace
 
 void Main::SubConfigWrite()
 {
+    // Without a support folder nothing is kept; start-up has said so.
+    if (App().AppPath.IsNil())
+        return;
     fw::Ref<fw::FolderItem> file = App().AppPath->Child(kFileName);
     if (file.IsNil())
         return;
@@ -70,7 +94,11 @@ void Main::SubConfigWrite()
         if (value.text)
             element->AppendChild(document.CreateTextNode(*value.text));
     }
-    document.SaveXml(file);
+    try {
+        document.SaveXml(file);
+    } catch (const fw::IOException& error) {
+        std::fprintf(stderr, "ostrel-timer: the settings were not saved: %s\n", error.what());
+    }
 }
 
 void Main::SubConfigRead()
@@ -79,13 +107,24 @@ void Main::SubConfigRead()
     ShowNews = 0;
     ShowSeconds = true;
 
-    fw::Ref<fw::FolderItem> file = App().AppPath->Child(kFileName);
+    fw::Ref<fw::FolderItem> file = App().AppPath.IsNil() ? nullptr : App().AppPath->Child(kFileName);
     if (!file.IsNil() && file->Exists()) {
-        fw::XmlDocument document;
-        document.SetPreserveWhitespace(false);
-        document.LoadXml(file);
-        WalkConfigPairs(*document.DocumentElement(),
-            [this](const std::string& name, const std::string& text) { ApplyConfigPair(*this, name, text); });
+        // A file that cannot be read whole leaves the defaults for what it did not give; the window opens all
+        // the same.
+        try {
+            auto stream = fw::TextInputStream::Open(file);
+            std::string contents = stream->ReadAll(kMaxFileSize);
+            stream->Close();
+            fw::XmlDocument document;
+            document.SetPreserveWhitespace(false);
+            document.LoadXml(contents);
+            WalkConfigPairs(*document.DocumentElement(),
+                [this](const std::string& name, const std::string& text) { ApplyConfigPair(*this, name, text); });
+        } catch (const fw::NilObjectException&) {
+            KeepAside(*file, "an entry has no value");
+        } catch (const fw::RuntimeException& error) {
+            KeepAside(*file, error.what());
+        }
 
         if (OnSomeScreen(WinLeftMemo, WinTopMemo, MinWidth(), MinHeight())) {
             // The check keeps both within a screen, so they fit the window's coordinates.

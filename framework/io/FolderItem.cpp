@@ -1,12 +1,15 @@
 #include "framework/io/FolderItem.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/media/Sound.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace fw {
@@ -86,6 +89,26 @@ bool FolderItem::IsFolder() const
 void FolderItem::CreateAsFolder() const
 {
     mkdir(m_path.c_str(), 0755);
+}
+
+Ref<FolderItem> FolderItem::MoveAside(const std::string& suffix) const
+{
+    for (int n = 1;; ++n) {
+        std::string candidate = m_path + suffix + (n == 1 ? "" : "." + std::to_string(n));
+        int result = renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // Some file systems cannot refuse the replacement within the rename; the name is checked first.
+            struct stat info;
+            if (lstat(candidate.c_str(), &info) == 0)
+                errno = EEXIST;
+            else
+                result = rename(m_path.c_str(), candidate.c_str());
+        }
+        if (result == 0)
+            return Ref<FolderItem>::Make(candidate);
+        if (errno != EEXIST)
+            throw IOException("cannot rename " + m_path + ": " + std::strerror(errno));
+    }
 }
 
 Ref<Sound> FolderItem::OpenAsSound() const

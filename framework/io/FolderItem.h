@@ -34,6 +34,11 @@ public:
     // exist, which is how callers find out.
     void CreateAsFolder() const;
 
+    // Renames the item, within its folder, to its name followed by `suffix`, or by `suffix` and ".2", ".3", ...
+    // when that name is taken: nothing already there is replaced. Returns the renamed item; raises
+    // IOException when the item cannot be renamed.
+    Ref<FolderItem> MoveAside(const std::string& suffix) const;
+
     // The decoded sound of this file; Nil when the file is missing or cannot be decoded.
     Ref<Sound> OpenAsSound() const;
 

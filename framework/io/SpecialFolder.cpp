@@ -21,6 +21,14 @@ std::optional<std::string> AbsoluteVariable(const char* name)
     return std::string(value);
 }
 
+// Makes the folder and any missing folder above it, each private to the user.
+void MakeFolders(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+    mkdir(path.c_str(), 0700);
+}
+
 } // namespace
 
 Ref<FolderItem> ApplicationData()
@@ -33,14 +41,17 @@ Ref<FolderItem> ApplicationData()
     case Override::None:
         break;
     }
-    std::optional<std::string> path = AbsoluteVariable("XDG_CONFIG_HOME");
-    if (!path) {
-        std::optional<std::string> home = AbsoluteVariable("HOME");
-        if (!home)
-            return nullptr;
-        path = *home + "/.config";
+    if (std::optional<std::string> path = AbsoluteVariable("XDG_CONFIG_HOME")) {
+        auto folder = Ref<FolderItem>::Make(*path);
+        if (!folder->Exists())
+            MakeFolders(folder->NativePath());
+        return folder;
     }
-    auto folder = Ref<FolderItem>::Make(*path);
+    // The home folder itself is never made: a missing one is an account without a home (HOME=/nonexistent).
+    std::optional<std::string> home = AbsoluteVariable("HOME");
+    if (!home)
+        return nullptr;
+    auto folder = Ref<FolderItem>::Make(*home + "/.config");
     if (!folder->Exists())
         mkdir(folder->NativePath().c_str(), 0700);
     return folder;

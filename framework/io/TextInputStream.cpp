@@ -29,7 +29,7 @@ TextInputStream::~TextInputStream()
     Close();
 }
 
-std::string TextInputStream::ReadAll()
+std::string TextInputStream::ReadAll(size_t limit)
 {
     if (m_fd < 0)
         throw IOException("the stream is closed");
@@ -44,6 +44,8 @@ std::string TextInputStream::ReadAll()
                 continue;
             throw IOException(std::string("read failed: ") + std::strerror(errno));
         }
+        if (static_cast<size_t>(n) > limit - text.size())
+            throw IOException("larger than " + std::to_string(limit) + " bytes");
         text.append(buffer, static_cast<size_t>(n));
     }
     return text;

@@ -3,6 +3,8 @@
 #include "framework/core/Ref.h"
 #include "framework/io/FolderItem.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace fw {
@@ -18,8 +20,9 @@ public:
     TextInputStream(const TextInputStream&) = delete;
     TextInputStream& operator=(const TextInputStream&) = delete;
 
-    // The rest of the file. Raises IOException on a read error or after Close.
-    std::string ReadAll();
+    // The rest of the file. Raises IOException on a read error, after Close, and when the rest holds more
+    // than `limit` bytes (so that a file far beyond what the caller expects is never held in memory).
+    std::string ReadAll(size_t limit = SIZE_MAX);
     // Closing twice does nothing.
     void Close();
 

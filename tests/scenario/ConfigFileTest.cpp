@@ -3,8 +3,14 @@
 #include "framework/io/XmlDocument.h"
 #include "framework/ui/MenuItem.h"
 #include "shell/App.h"
+#include "tests/support/WithoutPermissionOverride.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -262,58 +268,213 @@ TEST(ConfigFile, ReadingRules)
     }
 }
 
-// A read that fails ends the open: what was read before stays, but the window is not moved, the floating
-// mode and the sound are not applied and the title is not cleared.
-struct FailingReadCase {
+// The lines a piece of the program wrote on stderr.
+std::vector<std::string> StderrLines(const std::string& captured)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; start < captured.size(); start = end + 1) {
+        end = captured.find('\n', start);
+        if (end == std::string::npos)
+            end = captured.size();
+        lines.push_back(captured.substr(start, end - start));
+    }
+    return lines;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A settings file the program cannot use, as it lies when the program starts, and what the read took from it
+// before it failed.
+struct UnusableCase {
     const char* what;
-    std::string document;
-    fw::Integer hours = 0;
+    std::function<void(const ConfigHome&)> make;
+    const char* reason;
+    fw::Integer news = 0;
 };
 
-TEST(ConfigFile, AFailingReadEndsTheOpenWithWhatItHadApplied)
+void WriteMode000(const ConfigHome& home, const std::string& text)
 {
+    home.Write(text);
+    chmod(home.File().c_str(), 0);
+}
+
+TEST(ConfigFile, AnUnusableFileOpensTheWindowWholeAndIsKeptAside)
+{
+    const std::string valid = Plist("<key>LastHours</key><integer>5</integer><key>ShowNews</key><integer>3</integer>");
     const std::string nested = std::string(100000, '<').append("x");
     std::string deep;
     for (int i = 0; i < 5000; ++i)
         deep += "<a>";
     for (int i = 0; i < 5000; ++i)
         deep += "</a>";
-    const FailingReadCase cases[] = {
-        {"a key as the last child",
-            Plist("<key>LastHours</key><integer>2</integer><key>MainFrame</key><string>300 200</string>"
-                  "<key>IsFloatingWindow</key><true/><key>SoundSelect</key><integer>3</integer><key>ShowNews</key>"),
-            36},
+    // Whitespace is no entry: the file is refused for its size alone.
+    const std::string huge = Plist("<key>LastHours</key><integer>5</integer>" + std::string(1 << 20, ' '));
+    const UnusableCase cases[] = {
+        {"an empty file", [](const ConfigHome& h) { h.Write(""); }, "not a well-formed document"},
+        {"cut short", [&](const ConfigHome& h) { h.Write(valid.substr(0, valid.size() / 2)); },
+            "not a well-formed document"},
+        {"binary garbage", [](const ConfigHome& h) { h.Write(std::string("\x00\x01\xff\xfe<\x00plist>", 12)); },
+            "not a well-formed document"},
+        {"not XML", [](const ConfigHome& h) { h.Write("LastHours = 2"); }, "not a well-formed document"},
+        {"two roots", [](const ConfigHome& h) { h.Write("<plist/><plist/>"); }, "not a well-formed document"},
+        {"unclosed elements", [&](const ConfigHome& h) { h.Write(nested); }, "not a well-formed document"},
+        {"nesting deeper than any configuration",
+            [&](const ConfigHome& h) { h.Write("<plist><dict>" + deep + "</dict></plist>"); }, "nests too deeply"},
+        {"a key as the last child keeps the entries before it",
+            [](const ConfigHome& h) {
+                h.Write(Plist("<key>ShowNews</key><integer>4</integer><key>IsFloatingWindow</key>"));
+            },
+            "an entry has no value", 4},
         {"several children, one of them empty",
-            Plist("<key>LastHours</key><integer>2</integer><key>IsFloatingWindow</key><true/>"
-                  "<key>SoundSelect</key><v><a>1</a><b/></v>"),
-            36},
-        {"not XML", "LastHours = 2"},
-        {"an empty file", ""},
-        {"binary", std::string("\x00\x01\xff\xfe<\x00plist>", 12)},
-        {"two roots", "<plist/><plist/>"},
-        {"unclosed elements", nested},
-        {"nesting deeper than any configuration", "<plist><dict>" + deep + "</dict></plist>"},
+            [](const ConfigHome& h) {
+                h.Write(Plist("<key>ShowNews</key><integer>4</integer><key>SoundSelect</key><v><a>1</a><b/></v>"));
+            },
+            "an entry has no value", 4},
+        {"a folder in its place",
+            [](const ConfigHome& h) {
+                std::filesystem::create_directories(h.File());
+                std::ofstream(h.File() + "/inside") << "kept";
+            },
+            "not a file"},
+        {"no permission to read it", [&](const ConfigHome& h) { WriteMode000(h, valid); }, "Permission denied"},
+        {"beyond any real size", [&](const ConfigHome& h) { h.Write(huge); }, "larger than 1048576 bytes"},
     };
-    for (const FailingReadCase& c : cases) {
+    for (const UnusableCase& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigHome home;
-        home.Write(c.document);
-        auto program = OpenOn(home);
+        c.make(home);
+        const bool folder = std::filesystem::is_directory(home.File());
+        const std::string before = folder ? "" : home.Read();
+        WithoutPermissionOverride asAUser;
+
+        testing::internal::CaptureStderr();
+        auto program = OpenOn(home, {"[SetSeconds=2,Start]"});
+        std::vector<std::string> said = StderrLines(testing::internal::GetCapturedStderr());
         ASSERT_TRUE(program->started);
         Main& w = *program->main;
-        EXPECT_EQ(c.hours, w.HoursScroll);
-        EXPECT_TRUE(w.ShowSeconds);
+
+        // The window is whole: title strip, band under the readout, the sound's name, movable, and the preset
+        // started the countdown.
+        EXPECT_TRUE(OpenCompleted(w));
+        EXPECT_EQ(w.ZRButtonStart.Left(), w.CanvasShow.Left());
+        EXPECT_TRUE(w.MovableBackground);
+        ASSERT_FALSE(w.FileSoundSelect(0).IsNil());
+        EXPECT_EQ(w.FileSoundSelect(0)->Text(), w.LabelSound.Text);
+        EXPECT_TRUE(w.ZRButtonStart.IsStarted);
+        EXPECT_TRUE(w.ZRButtonStart.Enabled());
+        EXPECT_EQ(2, w.TimerValue);
+        EXPECT_EQ(0, w.HoursScroll);
+        EXPECT_EQ(c.news, w.ShowNews);
         EXPECT_EQ(kLayoutLeft, w.Left());
         EXPECT_EQ(kLayoutTop, w.Top());
-        EXPECT_FALSE(w.ZRButtonLock.IsON);
-        std::vector<std::string> messages = program->Harness().NativeMessages(w);
-        EXPECT_EQ(std::find(messages.begin(), messages.end(), "setLevel:0"), messages.end());
-        EXPECT_EQ("Sound", w.LabelSound.Text);
-        EXPECT_FALSE(OpenCompleted(w));
-        // The program runs on, and the close replaces the file with the current settings.
-        program->Harness().Advance(500);
+
+        // One line names the file and the reason; the file is kept aside as it was.
+        ASSERT_EQ(1u, said.size());
+        EXPECT_NE(std::string::npos, said[0].find(home.File() + " cannot be used")) << said[0];
+        EXPECT_NE(std::string::npos, said[0].find(c.reason)) << said[0];
+        const std::string kept = home.File() + ".unreadable";
+        EXPECT_NE(std::string::npos, said[0].find("kept as " + kept)) << said[0];
+        if (folder) {
+            std::ifstream inside(kept + "/inside");
+            EXPECT_EQ("kept", std::string(std::istreambuf_iterator<char>(inside), {}));
+        } else {
+            chmod(kept.c_str(), 0600);
+            std::ifstream in(kept, std::ios::binary);
+            EXPECT_EQ(before, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+
+        // The close writes a new file the user can read and write, with the run's settings.
         program->Harness().Close(w);
-        EXPECT_EQ(8u, WrittenEntries(home.File()).size());
+        struct stat info;
+        ASSERT_EQ(0, stat(home.File().c_str(), &info));
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(0600u, info.st_mode & 0600);
+        std::vector<WrittenEntry> entries = WrittenEntries(home.File());
+        ASSERT_EQ(8u, entries.size());
+        EXPECT_EQ((WrittenEntry {"LastSecondes", "integer", "2"}), entries[3]);
+        EXPECT_EQ((WrittenEntry {"ShowNews", "integer", std::to_string(c.news)}), entries[7]);
+    }
+}
+
+TEST(ConfigFile, AFileKeptAsideIsNeverReplacedByTheNextOne)
+{
+    ConfigHome home;
+    for (const char* text : {"first", "second"}) {
+        home.Write(text);
+        testing::internal::CaptureStderr();
+        auto program = OpenOn(home);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(program->started);
+        program->Harness().Close(*program->main);
+    }
+    EXPECT_EQ((std::vector<std::string> {
+                  "Configurations.plist", "Configurations.plist.unreadable", "Configurations.plist.unreadable.2"}),
+        FolderEntries(home.Path() + "/OstrelSoftware/Timer"));
+    std::ifstream first(home.File() + ".unreadable");
+    EXPECT_EQ("first", std::string(std::istreambuf_iterator<char>(first), {}));
+}
+
+// A way the save at close can fail while the program runs.
+struct SaveFailureCase {
+    const char* what;
+    std::function<void(const ConfigHome&)> make;
+    std::function<void(const ConfigHome&)> undo;
+    const char* reason;
+};
+
+TEST(ConfigFile, AFailedSaveIsSaidAndKeepsThePreviousFileWithoutLitter)
+{
+    const std::string timerFolder = "/OstrelSoftware/Timer";
+    const SaveFailureCase cases[] = {
+        // A file size limit fails the write part-way, as a full disk does. It lies above the one line said
+        // (stderr is captured into a file too) and below the size of the settings file.
+        {"the disk is full",
+            [](const ConfigHome&) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit tight {};
+                getrlimit(RLIMIT_FSIZE, &tight);
+                tight.rlim_cur = 256;
+                setrlimit(RLIMIT_FSIZE, &tight);
+            },
+            [](const ConfigHome&) {
+                rlimit loose {};
+                getrlimit(RLIMIT_FSIZE, &loose);
+                loose.rlim_cur = loose.rlim_max;
+                setrlimit(RLIMIT_FSIZE, &loose);
+                std::signal(SIGXFSZ, SIG_DFL);
+            },
+            "File too large"},
+        {"the folder is read-only", [&](const ConfigHome& h) { chmod((h.Path() + timerFolder).c_str(), 0500); },
+            [&](const ConfigHome& h) { chmod((h.Path() + timerFolder).c_str(), 0700); }, "Permission denied"},
+    };
+    const std::string previous = Plist("<key>LastHours</key><integer>5</integer>");
+    for (const SaveFailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigHome home;
+        home.Write(previous);
+        WithoutPermissionOverride asAUser;
+        auto program = OpenOn(home, {"[SetSeconds=2]"});
+        ASSERT_TRUE(program->started);
+
+        c.make(home);
+        testing::internal::CaptureStderr();
+        program->Harness().Close(*program->main);
+        std::vector<std::string> said = StderrLines(testing::internal::GetCapturedStderr());
+        c.undo(home);
+
+        ASSERT_EQ(1u, said.size());
+        EXPECT_NE(std::string::npos, said[0].find("the settings were not saved")) << said[0];
+        EXPECT_NE(std::string::npos, said[0].find(home.Path() + timerFolder)) << said[0];
+        EXPECT_NE(std::string::npos, said[0].find(c.reason)) << said[0];
+        EXPECT_EQ(previous, home.Read());
+        EXPECT_EQ(std::vector<std::string> {"Configurations.plist"}, FolderEntries(home.Path() + timerFolder));
     }
 }
 
@@ -361,16 +522,16 @@ TEST(ConfigFile, ValuesBeyond64BitsAreWrittenSoThatTheyReadBackTheSame)
 
 TEST(ConfigFile, AHugeFileIsReadInLinearTime)
 {
-    // A hundred thousand pairs: a walk that looked each value up from its key's position would take
-    // billions of steps here.
+    // Twenty thousand pairs, close to the largest file that is read: a walk that looked each value up from its
+    // key's position would take hundreds of millions of steps here.
     std::string dict;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 20000; ++i)
         dict += "<key>ShowNews</key><integer>" + std::to_string(i) + "</integer>";
     ConfigHome home;
     home.Write(Plist(dict));
     auto program = OpenOn(home);
     ASSERT_TRUE(program->started);
-    EXPECT_EQ(99999, program->main->ShowNews);
+    EXPECT_EQ(19999, program->main->ShowNews);
 }
 
 struct ScreenCase {
@@ -416,19 +577,25 @@ TEST(ConfigFile, TheSavedPositionMustLieOnAScreen)
     }
 }
 
-TEST(ConfigFile, WithoutASupportFolderNothingIsReadOrWritten)
+TEST(ConfigFile, WithoutASupportFolderTheProgramRunsOnItsDefaultsAndSaysSoOnce)
 {
     ProgramOptions options;
     options.noAppData = true;
+    options.arguments = {"[SetSeconds=2,Start]"};
+    testing::internal::CaptureStderr();
     OpenedProgram program(options);
     ASSERT_TRUE(program.started);
     Main& w = *program.main;
-    // The defaults are set before the read fails; the rest of the open does not run.
     EXPECT_TRUE(w.ShowSeconds);
-    EXPECT_EQ("Sound", w.LabelSound.Text);
-    EXPECT_FALSE(OpenCompleted(w));
+    EXPECT_EQ(w.FileSoundSelect(0)->Text(), w.LabelSound.Text);
+    EXPECT_TRUE(OpenCompleted(w));
+    EXPECT_TRUE(w.ZRButtonStart.IsStarted);
     program.Harness().Close(w);
     EXPECT_FALSE(program.Harness().FindWindow("Main"));
+    std::vector<std::string> said = StderrLines(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(1u, said.size());
+    EXPECT_NE(std::string::npos, said[0].find("no settings folder")) << said[0];
+    EXPECT_NE(std::string::npos, said[0].find("will not be saved")) << said[0];
 }
 
 } // namespace

@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutPermissionOverride.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -91,6 +97,7 @@ TEST(IoApplicationDataTest, FollowsTheEnvironment)
     };
     const Case cases[] = {
         {config.path, home.path, config.path},
+        {config / "made/on/demand", home.path, config / "made/on/demand"},
         {"", home.path, home / ".config"},
         {"relative/config", home.path, home / ".config"},
         {std::nullopt, home.path, home / ".config"},
@@ -109,9 +116,16 @@ TEST(IoApplicationDataTest, FollowsTheEnvironment)
         EXPECT_EQ(folder->NativePath(), *c.expected);
         EXPECT_TRUE(folder->IsFolder()) << "a missing settings folder is made";
     }
-    struct stat info;
-    ASSERT_EQ(stat((home / ".config").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const std::string& made : {home / ".config", config / "made", config / "made/on/demand"}) {
+        struct stat info;
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+    // A home folder that is not there is not made.
+    ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv homeVariable("HOME", home / "missing");
+    fw::SpecialFolder::ApplicationData();
+    EXPECT_FALSE(fs::exists(home / "missing"));
 }
 
 TEST(IoApplicationDataTest, OverridesWinOverTheEnvironment)
@@ -164,6 +178,24 @@ TEST(IoFolderItemTest, PathsAndNames)
     EXPECT_FALSE(deep->Exists());
 }
 
+TEST(IoFolderItemTest, MoveAsideNeverReplacesWhatIsThere)
+{
+    TempDir root;
+    WriteText(root / "settings", "one");
+    Ref<FolderItem> kept = Ref<FolderItem>::Make(root / "settings")->MoveAside(".unreadable");
+    EXPECT_EQ(kept->NativePath(), root / "settings.unreadable");
+    WriteText(root / "settings", "two");
+    EXPECT_EQ(Ref<FolderItem>::Make(root / "settings")->MoveAside(".unreadable")->NativePath(),
+        root / "settings.unreadable.2");
+    fs::create_directory(root / "settings");
+    EXPECT_EQ(Ref<FolderItem>::Make(root / "settings")->MoveAside(".unreadable")->NativePath(),
+        root / "settings.unreadable.3");
+    EXPECT_EQ(ReadText(root / "settings.unreadable"), "one");
+    EXPECT_EQ(ReadText(root / "settings.unreadable.2"), "two");
+    EXPECT_TRUE(fs::is_directory(root / "settings.unreadable.3"));
+    EXPECT_THROW(Ref<FolderItem>::Make(root / "settings")->MoveAside(".unreadable"), fw::IOException);
+}
+
 TEST(IoTextInputStreamTest, ReadsTheWholeFileAndFailsWithIOException)
 {
     TempDir root;
@@ -172,6 +204,11 @@ TEST(IoTextInputStreamTest, ReadsTheWholeFileAndFailsWithIOException)
     WriteText(root / "Info.plist", text);
     auto stream = fw::TextInputStream::Open(Ref<FolderItem>::Make(root / "Info.plist"));
     EXPECT_EQ(stream->ReadAll(), text);
+    stream->Close();
+    stream = fw::TextInputStream::Open(Ref<FolderItem>::Make(root / "Info.plist"));
+    EXPECT_EQ(stream->ReadAll(text.size()), text);
+    stream = fw::TextInputStream::Open(Ref<FolderItem>::Make(root / "Info.plist"));
+    EXPECT_THROW(stream->ReadAll(text.size() - 1), fw::IOException) << "a file beyond the limit is refused";
     stream->Close();
     EXPECT_THROW(stream->ReadAll(), fw::IOException);
 
@@ -202,6 +239,12 @@ TEST(IoAtomicFileTest, ReplacesTheFileAndKeepsItsPermissions)
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(Entries(root.path), std::vector<std::string> {"Configurations.plist"});
+
+    // A file its owner could not read or write is not written again that way.
+    chmod(path.c_str(), 0);
+    fw::WriteFileAtomically(path, "third");
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(IoAtomicFileTest, FollowsASymbolicLink)
@@ -228,6 +271,18 @@ TEST(IoAtomicFileTest, FailedWritesLeaveEverythingAsItWas)
     EXPECT_THROW(fw::WriteFileAtomically(root / "plain/x", "data"), fw::IOException);
     EXPECT_EQ(ReadText(root / "plain"), "kept too");
     EXPECT_EQ(Entries(root.path), (std::vector<std::string> {"plain", "target"}));
+
+    // The folder cannot be written to.
+    fs::create_directory(root / "read-only");
+    WriteText(root / "read-only/file", "kept as well");
+    chmod((root / "read-only").c_str(), 0500);
+    {
+        WithoutPermissionOverride asAUser;
+        EXPECT_THROW(fw::WriteFileAtomically(root / "read-only/file", "data"), fw::IOException);
+    }
+    chmod((root / "read-only").c_str(), 0700);
+    EXPECT_EQ(ReadText(root / "read-only/file"), "kept as well");
+    EXPECT_EQ(Entries(root / "read-only"), std::vector<std::string> {"file"});
 }
 
 TEST(IoAtomicFileTest, AFullDiskKeepsTheOldFile)
@@ -253,6 +308,65 @@ TEST(IoAtomicFileTest, AFullDiskKeepsTheOldFile)
     EXPECT_TRUE(raised);
     EXPECT_EQ(ReadText(path), "the old settings");
     EXPECT_EQ(Entries(root.path), std::vector<std::string> {"Configurations.plist"});
+}
+
+TEST(IoAtomicFileTest, ASaveKilledWhileWritingLeavesNoTemporary)
+{
+    TempDir root;
+    std::string path = root / "Configurations.plist";
+    WriteText(path, "the old settings");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Past the file size limit the kernel ends the process in the middle of the write.
+        rlimit noCore {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        rlimit tight {100, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            fw::WriteFileAtomically(path, std::string(100000, 'n'));
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(ReadText(path), "the old settings");
+    // Where the file system has unnamed files nothing was left at all; elsewhere the next save clears it.
+    fw::WriteFileAtomically(path, "new");
+    EXPECT_EQ(Entries(root.path), std::vector<std::string> {"Configurations.plist"});
+}
+
+TEST(IoAtomicFileTest, TheNextSaveRemovesTemporariesOfKilledSavesOnly)
+{
+    TempDir root;
+    std::string path = root / "Configurations.plist";
+    WriteText(path, "old");
+    // Left by saves killed after their temporary got its name; one is mode 000.
+    WriteText(root / ".Configurations.plist.a1B2c3", "stale");
+    WriteText(root / ".Configurations.plist.Zz9yX8", "stale");
+    chmod((root / ".Configurations.plist.Zz9yX8").c_str(), 0);
+    // A save in progress in another process holds its temporary's lock.
+    WriteText(root / ".Configurations.plist.inUse1", "busy");
+    int busy = open((root / ".Configurations.plist.inUse1").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+    // Not temporaries of this file.
+    WriteText(root / ".Configurations.plist.toolong", "other");
+    WriteText(root / ".Other.plist.a1B2c3", "other");
+
+    {
+        WithoutPermissionOverride asAUser;
+        fw::WriteFileAtomically(path, "new");
+    }
+    close(busy);
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(Entries(root.path),
+        (std::vector<std::string> {".Configurations.plist.inUse1", ".Configurations.plist.toolong",
+            ".Other.plist.a1B2c3", "Configurations.plist"}));
 }
 
 TEST(IoBundleTest, ResourcesLieBesideTheExecutablesFolder)
