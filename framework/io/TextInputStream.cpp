@@ -13,11 +13,13 @@ namespace fw {
 Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file)
 {
     const std::string& path = file->NativePath();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe or a device in the file's place is refused instead of waiting
+    // forever for a writer; a regular file reads the same either way.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw IOException("cannot open " + path + ": " + std::strerror(errno));
     struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         throw IOException("cannot read " + path + ": not a file");
     }

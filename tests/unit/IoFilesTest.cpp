@@ -215,6 +215,9 @@ TEST(IoTextInputStreamTest, ReadsTheWholeFileAndFailsWithIOException)
     EXPECT_THROW(fw::TextInputStream::Open(nullptr), fw::NilObjectException);
     EXPECT_THROW(fw::TextInputStream::Open(Ref<FolderItem>::Make(root / "missing")), fw::IOException);
     EXPECT_THROW(fw::TextInputStream::Open(Ref<FolderItem>::Make(root.path)), fw::IOException);
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(fw::TextInputStream::Open(Ref<FolderItem>::Make(root / "pipe")), fw::IOException)
+        << "a named pipe with no writer is refused, not waited on";
 }
 
 std::vector<std::string> Entries(const std::string& folder)
