@@ -18,8 +18,8 @@ class Window;
 // Windows, screens and time without a display: every framework window is a surface, time is a virtual
 // clock that moves only when told, and input comes from a test or the scenario driver. Constructing it
 // installs it as the platform of the process (the media services are HeadlessMedia's recordings);
-// destroying it closes every window and uninstalls it. Tests, the driver, the benchmarks and the fuzz
-// targets make one before touching the framework; the program itself never links it.
+// destroying it closes every window and uninstalls it. Tests, the driver and the benchmarks make one before
+// anything reads the time or opens a window; the program itself never links it.
 //
 // The loop: Advance(ms) sets a target instant and fires every timer at its due instant, in order (the
 // clock moves to each due instant), painting after each batch as the real loop does, then moves the clock
