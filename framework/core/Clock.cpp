@@ -1,6 +1,7 @@
 #include "framework/core/Clock.h"
 
 #include "framework/core/Assert.h"
+#include "framework/core/Platform.h"
 
 #include <chrono>
 
@@ -30,19 +31,9 @@ void VirtualClock::AdvanceTo(int64_t micros)
     m_micros = micros;
 }
 
-namespace {
-Clock* g_clock = nullptr;
-}
-
 Clock& CurrentClock()
 {
-    static SystemClock system;
-    return g_clock ? *g_clock : system;
-}
-
-void SetClock(Clock* clock)
-{
-    g_clock = clock;
+    return CurrentPlatform().Time();
 }
 
 double Microseconds()

@@ -41,9 +41,8 @@ private:
     int64_t m_micros = 0;
 };
 
-// The clock in force. Defaults to the system clock; the headless backend installs a virtual one.
+// The installed platform's clock: the system clock on the desktop, a virtual one under the headless backend.
 Clock& CurrentClock();
-void SetClock(Clock* clock);
 
 // The framework's microsecond counter, as the program reads it.
 double Microseconds();

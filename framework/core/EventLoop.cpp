@@ -1,6 +1,7 @@
 #include "framework/core/EventLoop.h"
 
 #include "framework/core/Assert.h"
+#include "framework/core/Platform.h"
 #include "framework/core/Timer.h"
 
 #include <algorithm>
@@ -20,10 +21,11 @@ void EventLoop::Run()
 
 void EventLoop::RunNested(const std::function<bool()>& done)
 {
-    if (!m_driver || m_quit)
+    LoopDriver& driver = CurrentPlatform().Loop();
+    if (m_quit)
         return;
     ++m_depth;
-    m_driver->RunUntil([&] { return m_quit || done(); });
+    driver.RunUntil([&] { return m_quit || done(); });
     --m_depth;
 }
 
@@ -92,8 +94,9 @@ void EventLoop::Unregister(Timer* timer)
 
 void EventLoop::TimersChanged()
 {
-    if (m_driver)
-        m_driver->TimersChanged();
+    // Timers also go away after the backend has (objects destroyed at exit): then no one is waiting.
+    if (HasPlatform())
+        CurrentPlatform().Loop().TimersChanged();
 }
 
 } // namespace fw

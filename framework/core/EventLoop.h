@@ -9,8 +9,9 @@ namespace fw {
 
 class Timer;
 
-// What a backend provides to run the loop: wait for input and timer deadlines, dispatch them, and call
-// EventLoop::AfterDispatch after each batch. The headless driver moves a virtual clock instead of waiting.
+// What a backend provides to run the loop (the platform's Loop): wait for input and timer deadlines,
+// dispatch them, and call EventLoop::AfterDispatch after each batch. The headless driver moves a virtual
+// clock instead of waiting.
 class LoopDriver {
 public:
     virtual ~LoopDriver() = default;
@@ -25,10 +26,7 @@ class EventLoop {
 public:
     static EventLoop& Instance();
 
-    void SetDriver(LoopDriver* driver) { m_driver = driver; }
-    LoopDriver* Driver() const { return m_driver; }
-
-    // Runs until Quit. Returns at once when no driver is installed.
+    // Runs until Quit, driven by the installed platform.
     void Run();
     // A nested loop (modal windows, popups): runs until done() is true or the application quits.
     void RunNested(const std::function<bool()>& done);
@@ -59,7 +57,6 @@ public:
 private:
     Timer* NextDue() const;
 
-    LoopDriver* m_driver = nullptr;
     std::vector<Timer*> m_timers;
     std::vector<std::function<void()>> m_afterDispatch;
     bool m_quit = false;

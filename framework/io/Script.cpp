@@ -1,7 +1,7 @@
 #include "framework/io/Script.h"
 
-#include "framework/backend/headless/HeadlessMedia.h"
 #include "framework/core/Clock.h"
+#include "framework/core/Platform.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,8 +18,6 @@ extern char** environ;
 namespace fw {
 
 namespace {
-
-ScriptRunner* g_runner = nullptr;
 
 struct Spawned {
     pid_t pid = -1;
@@ -127,22 +125,12 @@ std::string ProcessScriptRunner::Run(const std::string& path, const std::vector<
     return output;
 }
 
-void SetScriptRunner(ScriptRunner* runner)
-{
-    g_runner = runner;
-}
-
-ScriptRunner& CurrentScriptRunner()
-{
-    return g_runner ? *g_runner : HeadlessMedia::Instance();
-}
-
 std::string ExecuteScript(const Ref<FolderItem>& script, const std::vector<std::string>& arguments)
 {
     if (!script)
         return {};
     try {
-        return CurrentScriptRunner().Run(script->NativePath(), arguments);
+        return CurrentPlatform().Scripts().Run(script->NativePath(), arguments);
     } catch (const std::exception&) {
         return {};
     }

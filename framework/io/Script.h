@@ -32,13 +32,8 @@ private:
     int m_timeLimitMilliseconds;
 };
 
-// The runner in force: the desktop backend installs a ProcessScriptRunner; until then (headless) runs are
-// only counted, see HeadlessMedia. Nullptr goes back to the default.
-void SetScriptRunner(ScriptRunner* runner);
-ScriptRunner& CurrentScriptRunner();
-
-// Runs the script with the runner in force. A Nil script, or one that fails, gives the empty text and no
-// exception: the caller's next steps (the alarm) must happen anyway.
+// Runs the script with the installed platform's runner (the desktop's is a ProcessScriptRunner). A Nil script, or one
+// that fails, gives the empty text and no exception: the caller's next steps (the alarm) must happen anyway.
 std::string ExecuteScript(const Ref<FolderItem>& script, const std::vector<std::string>& arguments = {});
 
 } // namespace fw

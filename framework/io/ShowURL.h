@@ -4,7 +4,7 @@
 
 namespace fw {
 
-// Opens web addresses with the desktop's default handler.
+// How the platform opens web addresses (its Links): the desktop with its default handler, headless by recording them.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
@@ -12,12 +12,8 @@ public:
     virtual void Open(const std::string& url) = 0;
 };
 
-// The opener in force: the desktop backend installs one; until then (headless) addresses are only recorded,
-// see HeadlessMedia. Nullptr goes back to the default.
-void SetUrlOpener(UrlOpener* opener);
-UrlOpener& CurrentUrlOpener();
-
-// Opens the address in the user's browser; never through a shell. Raises RuntimeException when it cannot.
+// Opens the address in the user's browser through the installed platform's opener; never through a shell. Raises
+// RuntimeException when it cannot.
 void ShowURL(const std::string& url);
 
 } // namespace fw

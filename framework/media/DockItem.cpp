@@ -1,22 +1,8 @@
 #include "framework/media/DockItem.h"
 
-#include "framework/backend/headless/HeadlessMedia.h"
+#include "framework/core/Platform.h"
 
 namespace fw {
-
-namespace {
-DockPresenter* g_presenter = nullptr;
-}
-
-void SetDockPresenter(DockPresenter* presenter)
-{
-    g_presenter = presenter;
-}
-
-DockPresenter& CurrentDockPresenter()
-{
-    return g_presenter ? *g_presenter : HeadlessMedia::Instance();
-}
 
 DockItem::DockItem()
     : m_tile(Ref<Picture>::Make(kTileSize, kTileSize))
@@ -26,7 +12,7 @@ DockItem::DockItem()
 
 void DockItem::UpdateNow()
 {
-    CurrentDockPresenter().PresentDockTile(*m_tile, m_texts);
+    CurrentPlatform().Dock().PresentDockTile(*m_tile, m_texts);
 }
 
 } // namespace fw

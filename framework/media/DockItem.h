@@ -17,11 +17,6 @@ public:
     virtual void PresentDockTile(const Picture& tile, const std::vector<std::string>& texts) = 0;
 };
 
-// The presenter in force: the desktop backend installs one; until then (headless) the last tile is kept
-// for inspection, see HeadlessMedia. Nullptr goes back to the default.
-void SetDockPresenter(DockPresenter* presenter);
-DockPresenter& CurrentDockPresenter();
-
 // The application's tile: a 128x128 picture the program draws on through Graphics; UpdateNow shows it.
 class DockItem {
 public:
@@ -37,7 +32,7 @@ public:
     // The strings drawn on the tile since it was last cleared whole, in drawing order.
     const std::vector<std::string>& Texts() const { return m_texts; }
 
-    // Hands the tile as drawn so far to the presenter.
+    // Hands the tile as drawn so far to the installed platform's presenter.
     void UpdateNow();
 
 private:

@@ -17,7 +17,7 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
-// Decodes sound files for the backend in force.
+// Decodes sound files for a backend (the installed platform's Sounds).
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -25,15 +25,11 @@ public:
     virtual std::unique_ptr<SoundVoice> Load(const std::string& path) = 0;
 };
 
-// The player in force: the desktop backend installs its own; until then (headless) sounds play in virtual
-// time, see HeadlessMedia. Nullptr goes back to the default. A sound keeps the player it was loaded with.
-void SetSoundPlayer(SoundPlayer* player);
-SoundPlayer& CurrentSoundPlayer();
-
 // A sound loaded from a file (held by Ref; made by FolderItem::OpenAsSound).
 class Sound {
 public:
-    // Nil when the file cannot be decoded.
+    // Decoded by the installed platform's player; Nil when the file cannot be decoded. The sound keeps the
+    // voice that player made, so a player outlives the sounds it loaded.
     static Ref<Sound> Open(const std::string& path);
 
     explicit Sound(std::unique_ptr<SoundVoice> voice)

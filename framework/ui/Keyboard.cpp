@@ -12,7 +12,7 @@ bool CommandKey()
 
 bool AsyncCommandKey()
 {
-    return HasWindowSystem() && CurrentWindowSystem().AsyncModifiers().command;
+    return CurrentWindowSystem().AsyncModifiers().command;
 }
 
 bool ShiftKey()
@@ -22,7 +22,7 @@ bool ShiftKey()
 
 bool AsyncShiftKey()
 {
-    return HasWindowSystem() && CurrentWindowSystem().AsyncModifiers().shift;
+    return CurrentWindowSystem().AsyncModifiers().shift;
 }
 
 } // namespace fw::Keyboard

@@ -20,8 +20,7 @@ CursorShape CurrentCursorShape()
 
 void UpdateCursor()
 {
-    if (HasWindowSystem())
-        CurrentWindowSystem().SetCursor(CurrentCursorShape());
+    CurrentWindowSystem().SetCursor(CurrentCursorShape());
 }
 
 } // namespace fw

@@ -22,13 +22,11 @@ ScreenInfo::ScreenInfo(int left, int top, int width, int height, int availableLe
 
 int ScreenCount()
 {
-    return HasWindowSystem() ? static_cast<int>(CurrentWindowSystem().Screens().size()) : 0;
+    return static_cast<int>(CurrentWindowSystem().Screens().size());
 }
 
 Ref<ScreenInfo> Screen(int index)
 {
-    if (!HasWindowSystem())
-        return nullptr;
     auto screens = CurrentWindowSystem().Screens();
     if (index < 0 || index >= static_cast<int>(screens.size()))
         return nullptr;
@@ -39,7 +37,7 @@ Ref<ScreenInfo> Screen(int index)
 
 bool IsDarkMode()
 {
-    return HasWindowSystem() && CurrentWindowSystem().IsDarkMode();
+    return CurrentWindowSystem().IsDarkMode();
 }
 
 void NotifyAppearanceChanged()

@@ -12,6 +12,7 @@
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Screen.h"
 
+#include <cairo.h>
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -194,8 +195,7 @@ void Window::OpenWindow()
     if (std::find(OpenList().begin(), OpenList().end(), this) == OpenList().end())
         OpenList().push_back(this);
     Busy busy;
-    if (HasWindowSystem())
-        m_platform = CurrentWindowSystem().CreatePlatformWindow(*this);
+    m_platform = CurrentWindowSystem().CreatePlatformWindow(*this);
     try {
         Layout();
         if (!m_positionSet) {

@@ -7,8 +7,6 @@
 #include "framework/ui/NativeObject.h"
 #include "framework/ui/WindowSystem.h"
 
-#include <cairo.h>
-
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,37 +1,26 @@
 #include "framework/ui/WindowSystem.h"
 
-#include "framework/core/Assert.h"
 #include "framework/core/EventLoop.h"
+#include "framework/core/Platform.h"
 #include "framework/ui/Window.h"
 
 namespace fw {
 
-namespace {
-WindowSystem* g_system = nullptr;
-bool g_afterDispatchInstalled = false;
-} // namespace
-
-void InstallWindowSystem(WindowSystem* system)
+WindowSystem& CurrentWindowSystem()
 {
-    g_system = system;
-    if (system && !g_afterDispatchInstalled) {
-        g_afterDispatchInstalled = true;
+    // Painting is the framework's, not the platform's: whichever backend drives the loop, dirty windows are
+    // painted and closed ones retired after each dispatched batch. Windows reach their native side through
+    // here before there is anything to paint, so this is early enough to add that work, once per process.
+    static bool afterDispatchAdded = false;
+    WindowSystem& system = CurrentPlatform().Windows();
+    if (!afterDispatchAdded) {
+        afterDispatchAdded = true;
         EventLoop::Instance().AddAfterDispatch([] {
             Window::PaintDirtyWindows();
             Window::DestroyClosedWindows();
         });
     }
-}
-
-WindowSystem& CurrentWindowSystem()
-{
-    FW_ASSERT(g_system, "no window system installed");
-    return *g_system;
-}
-
-bool HasWindowSystem()
-{
-    return g_system != nullptr;
+    return system;
 }
 
 } // namespace fw

@@ -3,12 +3,13 @@
 #include "framework/core/Ref.h"
 #include "framework/ui/Input.h"
 
-#include <cairo.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Frames are cairo image surfaces; only the backends that present them need cairo itself.
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace fw {
 
@@ -71,7 +72,7 @@ public:
     virtual bool BeginMove(int screenX, int screenY) = 0;
 };
 
-// The window system of the platform: installed once by the backend before the program starts.
+// The window system of the platform (its Windows).
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -90,9 +91,7 @@ public:
         = 0;
 };
 
-void InstallWindowSystem(WindowSystem* system);
-// The installed window system; FW_ASSERTs that one is installed.
+// The installed platform's window system; FW_ASSERTs that a platform is installed.
 WindowSystem& CurrentWindowSystem();
-bool HasWindowSystem();
 
 } // namespace fw

@@ -135,8 +135,12 @@ TEST_F(DockTileTest, StartPauseAndStopRedrawTheTile)
 // Keeps the texts of every tile shown, in order, and passes the tile on to the headless recording.
 class TileLog : public fw::DockPresenter {
 public:
-    TileLog() { fw::SetDockPresenter(this); }
-    ~TileLog() override { fw::SetDockPresenter(nullptr); }
+    explicit TileLog(fw::HeadlessBackend& backend)
+        : m_backend(backend)
+    {
+        m_backend.SetDockPresenter(this);
+    }
+    ~TileLog() override { m_backend.SetDockPresenter(nullptr); }
     void PresentDockTile(const fw::Picture& tile, const std::vector<std::string>& texts) override
     {
         std::string joined;
@@ -146,6 +150,9 @@ public:
         Media().PresentDockTile(tile, texts);
     }
     std::vector<std::string> shown;
+
+private:
+    fw::HeadlessBackend& m_backend;
 };
 
 TEST_F(DockTileTest, AfterTheBandClosesTheTileShowsZeroOverTheDockPicture)
@@ -159,7 +166,7 @@ TEST_F(DockTileTest, AfterTheBandClosesTheTileShowsZeroOverTheDockPicture)
     harness.ScriptNestedInput(std::move(script));
     SetDrums(0, 0, 2);
     main->SubStart();
-    TileLog log;
+    TileLog log(harness.Backend());
     harness.Advance(1000);
     EXPECT_EQ(0u, harness.ScriptedStepsLeft());
     EXPECT_EQ(nullptr, harness.FindWindow("WinAlert"));

@@ -1,3 +1,4 @@
+#include "framework/backend/headless/HeadlessBackend.h"
 #include "framework/core/Clock.h"
 #include "framework/core/EventLoop.h"
 #include "framework/core/Timer.h"
@@ -9,12 +10,10 @@
 
 namespace {
 
-// Drives the loop on a virtual clock: every due timer fires at its own instant, in due order.
+// Drives the loop on the headless platform's virtual clock, one timer at a time: every due timer fires at
+// its own instant, in due order.
 class VirtualTime {
 public:
-    VirtualTime() { fw::SetClock(&clock); }
-    ~VirtualTime() { fw::SetClock(nullptr); }
-
     void Advance(int64_t ms)
     {
         int64_t target = clock.MonotonicMicros() + ms * 1000;
@@ -29,7 +28,8 @@ public:
     }
     int64_t NowMs() const { return clock.MonotonicMicros() / 1000; }
 
-    fw::VirtualClock clock;
+    fw::HeadlessBackend backend;
+    fw::VirtualClock& clock = backend.Clock();
 };
 
 struct Firing {

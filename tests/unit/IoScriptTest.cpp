@@ -1,3 +1,4 @@
+#include "framework/backend/headless/HeadlessBackend.h"
 #include "framework/backend/headless/HeadlessMedia.h"
 #include "framework/core/Clock.h"
 #include "framework/io/FolderItem.h"
@@ -99,6 +100,7 @@ TEST(IoScriptTest, AScriptThatCannotRunGivesNoText)
 
 TEST(IoScriptTest, HeadlessRunsAreCountedAndLinksRecorded)
 {
+    fw::HeadlessBackend backend;
     auto& media = fw::HeadlessMedia::Instance();
     media.Reset();
     ScriptDir dir;

@@ -1,3 +1,4 @@
+#include "framework/backend/headless/HeadlessBackend.h"
 #include "framework/backend/headless/HeadlessMedia.h"
 #include "framework/core/Clock.h"
 #include "framework/gfx/Graphics.h"
@@ -92,11 +93,9 @@ protected:
     {
         std::string pattern = (fs::temp_directory_path() / "sound-test-XXXXXX").string();
         dir = mkdtemp(pattern.data());
-        fw::SetClock(&clock);
     }
     ~MediaSoundTest() override
     {
-        fw::SetClock(nullptr);
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
@@ -108,7 +107,8 @@ protected:
     void AdvanceMs(int64_t ms) { clock.AdvanceTo(clock.MonotonicMicros() + ms * 1000); }
 
     std::string dir;
-    fw::VirtualClock clock;
+    fw::HeadlessBackend backend;
+    fw::VirtualClock& clock = backend.Clock();
 };
 
 TEST_F(MediaSoundTest, PlaysForItsLengthInVirtualTime)
@@ -158,6 +158,7 @@ TEST_F(MediaSoundTest, MissingOrUndecodableFilesGiveNil)
 
 TEST(MediaDockTest, UpdateNowShowsTheTileAsDrawnSoFar)
 {
+    fw::HeadlessBackend backend;
     auto& media = fw::HeadlessMedia::Instance();
     media.Reset();
     fw::DockItem dock;

@@ -1,3 +1,4 @@
+#include "framework/backend/headless/HeadlessBackend.h"
 #include "framework/backend/headless/HeadlessMedia.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/Bundle.h"
@@ -50,6 +51,8 @@ protected:
     }
 
     fs::path root;
+    // Sounds are decoded, and the script run, by the headless platform.
+    fw::HeadlessBackend backend;
 };
 
 TEST_F(CatalogueTest, PictureIsKeptOnceLoadedAndRetriedWhileMissing)

@@ -1,7 +1,6 @@
 #include "framework/backend/gtk/Desktop.h"
 
 #include "framework/backend/gtk/DesktopBackend.h"
-#include "framework/backend/gtk/GioUrlOpener.h"
 #include "framework/ui/System.h"
 
 #include <gtk/gtk.h>
@@ -38,7 +37,6 @@ int RunDesktop(int argc, char** argv, const std::function<int()>& program)
     g_set_application_name("Ostrel Timer");
 
     DesktopBackend backend;
-    InstallDesktopMedia();
     return program();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/backend/gtk/DesktopBackend.h"
 
+#include "framework/backend/gtk/DesktopMedia.h"
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/backend/gtk/MenuLabel.h"
 #include "framework/core/Clock.h"
@@ -164,18 +165,14 @@ DesktopBackend::DesktopBackend()
         = g_signal_connect(gdk_screen_get_default(), "composited-changed", G_CALLBACK(OnCompositedChanged), this);
     m_dark = IsDarkMode();
 
-    EventLoop::Instance().SetDriver(this);
-    InstallWindowSystem(this);
-    SetDockPresenter(this);
+    InstallPlatform(this);
     Rearm();
 }
 
 DesktopBackend::~DesktopBackend()
 {
-    SetDockPresenter(nullptr);
-    InstallWindowSystem(nullptr);
-    if (EventLoop::Instance().Driver() == this)
-        EventLoop::Instance().SetDriver(nullptr);
+    if (HasPlatform() && &CurrentPlatform() == this)
+        InstallPlatform(nullptr);
     GtkSettings* settings = gtk_settings_get_default();
     for (gulong id : m_settingHandlers)
         g_signal_handler_disconnect(settings, id);
@@ -198,6 +195,21 @@ DesktopBackend::~DesktopBackend()
 DesktopBackend* DesktopBackend::Instance()
 {
     return g_backend;
+}
+
+SoundPlayer& DesktopBackend::Sounds()
+{
+    return DesktopMedia::Instance().Sounds();
+}
+
+UrlOpener& DesktopBackend::Links()
+{
+    return DesktopMedia::Instance().Links();
+}
+
+ScriptRunner& DesktopBackend::Scripts()
+{
+    return DesktopMedia::Instance().Scripts();
 }
 
 // ---- The loop ----

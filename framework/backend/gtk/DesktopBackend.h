@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/core/Clock.h"
 #include "framework/core/EventLoop.h"
+#include "framework/core/Platform.h"
 #include "framework/media/DockItem.h"
 #include "framework/ui/WindowSystem.h"
 
@@ -15,9 +17,10 @@ namespace fw {
 class DesktopWindow;
 
 // The desktop: GTK 3 on X11. The GLib main loop drives the framework's timers and input; every framework
-// window is a GtkWindow showing the frame the framework painted. Constructing it (after gtk_init) makes it
-// the window system and the loop driver of the process; destroying it uninstalls both.
-class DesktopBackend final : public WindowSystem, public LoopDriver, public DockPresenter {
+// window is a GtkWindow showing the frame the framework painted. Constructing it (after gtk_init) installs
+// it as the platform of the process, with the system clock and the DesktopMedia services; destroying it
+// uninstalls it.
+class DesktopBackend final : public Platform, public WindowSystem, public LoopDriver, public DockPresenter {
 public:
     DesktopBackend();
     ~DesktopBackend() override;
@@ -25,6 +28,15 @@ public:
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     static DesktopBackend* Instance();
+
+    // ---- Platform ----
+    fw::Clock& Time() override { return m_clock; }
+    LoopDriver& Loop() override { return *this; }
+    WindowSystem& Windows() override { return *this; }
+    SoundPlayer& Sounds() override;
+    UrlOpener& Links() override;
+    ScriptRunner& Scripts() override;
+    DockPresenter& Dock() override { return *this; }
 
     // ---- LoopDriver ----
     void RunUntil(const std::function<bool()>& done) override;
@@ -66,6 +78,7 @@ private:
     static gboolean CheckFocusAfterPopUp(gpointer data);
     void Rearm();
 
+    SystemClock m_clock;
     GSource* m_timerSource = nullptr;
     std::vector<DesktopWindow*> m_windows;
     CursorShape m_cursorShape = CursorShape::Arrow;

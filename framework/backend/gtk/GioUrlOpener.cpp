@@ -1,9 +1,6 @@
 #include "framework/backend/gtk/GioUrlOpener.h"
 
-#include "framework/backend/gtk/SdlSound.h"
 #include "framework/core/Exceptions.h"
-#include "framework/io/Script.h"
-#include "framework/media/Sound.h"
 
 #include <gdk/gdk.h>
 #include <gio/gio.h>
@@ -26,16 +23,6 @@ void GioUrlOpener::Open(const std::string& url)
             g_error_free(error);
         throw RuntimeException(message);
     }
-}
-
-void InstallDesktopMedia()
-{
-    static SdlSoundPlayer sounds;
-    static GioUrlOpener links;
-    static ProcessScriptRunner scripts;
-    SetSoundPlayer(&sounds);
-    SetUrlOpener(&links);
-    SetScriptRunner(&scripts);
 }
 
 } // namespace fw

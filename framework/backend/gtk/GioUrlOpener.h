@@ -10,8 +10,4 @@ public:
     void Open(const std::string& url) override;
 };
 
-// Installs the desktop's media services: SDL2_mixer sounds, GIO links and bundle scripts run as processes.
-// Called once by the desktop start-up, before the program starts; the services live until the process ends.
-void InstallDesktopMedia();
-
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/backend/headless/HeadlessBackend.h"
 
+#include "framework/backend/headless/HeadlessMedia.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/MenuItem.h"
@@ -29,10 +30,8 @@ HeadlessBackend::HeadlessBackend(Options options)
     , m_screens(options.screens.empty() ? DefaultScreens() : std::move(options.screens))
     , m_dark(options.dark)
 {
-    SetClock(&m_clock);
-    EventLoop::Instance().SetDriver(this);
+    InstallPlatform(this);
     EventLoop::Instance().ResetQuit();
-    InstallWindowSystem(this);
     // The same metrics on every machine.
     SetInterfaceFontFamily("Liberation Sans");
 }
@@ -41,10 +40,28 @@ HeadlessBackend::~HeadlessBackend()
 {
     Window::CloseAll();
     Window::DestroyClosedWindows();
-    InstallWindowSystem(nullptr);
-    EventLoop::Instance().SetDriver(nullptr);
+    InstallPlatform(nullptr);
     EventLoop::Instance().ResetQuit();
-    SetClock(nullptr);
+}
+
+SoundPlayer& HeadlessBackend::Sounds()
+{
+    return HeadlessMedia::Instance();
+}
+
+UrlOpener& HeadlessBackend::Links()
+{
+    return HeadlessMedia::Instance();
+}
+
+ScriptRunner& HeadlessBackend::Scripts()
+{
+    return HeadlessMedia::Instance();
+}
+
+DockPresenter& HeadlessBackend::Dock()
+{
+    return m_dock ? *m_dock : HeadlessMedia::Instance();
 }
 
 void HeadlessBackend::Advance(int64_t ms)

@@ -2,6 +2,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/EventLoop.h"
+#include "framework/core/Platform.h"
 #include "framework/ui/WindowSystem.h"
 
 #include <deque>
@@ -15,8 +16,10 @@ namespace fw {
 class Window;
 
 // Windows, screens and time without a display: every framework window is a surface, time is a virtual
-// clock that moves only when told, and input comes from a test or the scenario driver. Installing it makes
-// it the clock, the loop driver and the window system of the process; destroying it uninstalls them.
+// clock that moves only when told, and input comes from a test or the scenario driver. Constructing it
+// installs it as the platform of the process (the media services are HeadlessMedia's recordings);
+// destroying it closes every window and uninstalls it. Tests, the driver and the benchmarks make one before
+// anything reads the time or opens a window; the program itself never links it.
 //
 // The loop: Advance(ms) sets a target instant and fires every timer at its due instant, in order (the
 // clock moves to each due instant), painting after each batch as the real loop does, then moves the clock
@@ -24,7 +27,7 @@ class Window;
 // target; when the target is reached and the nested loop is not done, it calls the pump, which performs
 // the next scripted input (and may raise the target); when the pump has nothing more, the application
 // quits. Without a pump a nested loop with nothing left to do returns.
-class HeadlessBackend final : public WindowSystem, public LoopDriver {
+class HeadlessBackend final : public Platform, public WindowSystem, public LoopDriver {
 public:
     struct Options {
         // The first is the main screen. Empty: one screen 0,0,1440,900 with the available area 0,25,1440,875.
@@ -51,6 +54,15 @@ public:
     // After an input has been dispatched: the coalesced paint and the other after-dispatch work.
     void AfterInput();
 
+    // ---- Platform ----
+    fw::Clock& Time() override { return m_clock; }
+    LoopDriver& Loop() override { return *this; }
+    WindowSystem& Windows() override { return *this; }
+    SoundPlayer& Sounds() override;
+    UrlOpener& Links() override;
+    ScriptRunner& Scripts() override;
+    DockPresenter& Dock() override;
+
     // ---- LoopDriver ----
     void RunUntil(const std::function<bool()>& done) override;
 
@@ -69,6 +81,9 @@ public:
     void SetDarkMode(bool dark);
     CursorShape Cursor() const { return m_cursor; }
     void SetAsyncModifiers(Modifiers modifiers) { m_asyncModifiers = modifiers; }
+    // Puts a presenter of the test's in front of the recording (it may pass the tile on); nullptr: the
+    // recording alone.
+    void SetDockPresenter(DockPresenter* presenter) { m_dock = presenter; }
 
     // Popup menus. An answer is a position in the menu (0-based, separators counted) or a dismissal; when
     // the chosen entry is a submenu, the next answer chooses inside it. A popup with no answer queued stays
@@ -106,7 +121,7 @@ private:
     std::deque<std::optional<int>> m_popUpAnswers;
     PendingPopUp m_pendingPopUp;
     std::vector<PopUpRecord> m_popUps;
-    fw::Clock* m_previousClock = nullptr;
+    DockPresenter* m_dock = nullptr;
 };
 
 // The platform window of the headless backend: it keeps what the framework told it.

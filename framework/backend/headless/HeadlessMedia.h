@@ -15,8 +15,8 @@ namespace fw {
 
 class HeadlessVoice;
 
-// Sound, web links, the bundle script and the Dock tile without a desktop; the default of each seam until
-// a backend installs its own. It records what the program did for tests and the scenario driver:
+// Sound, web links, the bundle script and the Dock tile without a desktop: the media services of the
+// headless platform (HeadlessBackend). It records what the program did for tests and the scenario driver:
 // - sounds play in the time of the clock in force (the virtual clock under the headless backend) for the
 //   length their MP3 frames give, and the names of the files now playing can be read;
 // - web addresses are recorded, not opened;
