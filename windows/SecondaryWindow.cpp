@@ -4,7 +4,6 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/ShowURL.h"
-#include "framework/ui/Label.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/System.h"
@@ -12,28 +11,6 @@
 #include "shell/App.h"
 
 namespace SecondaryWindow {
-
-void Place(fw::RectControl& control, const Bounds& bounds)
-{
-    control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-    control.SetLockLeft(true);
-    control.SetLockTop(true);
-    control.SetLockRight(false);
-    control.SetLockBottom(false);
-}
-
-void ApplyStyle(fw::Label& label, const LabelStyle& style)
-{
-    label.SetTextFont(style.font);
-    label.SetTextSize(style.size);
-    label.SetBold(style.bold);
-    label.SetItalic(style.italic);
-    label.SetUnderline(style.underline);
-    label.SetTextAlign(style.align);
-    label.SetMultiline(style.multiline);
-    label.SetTextColor(style.color);
-    label.SetTransparent(style.transparent);
-}
 
 void CentreOnMainScreen(fw::Window& window)
 {

@@ -7,7 +7,6 @@
 
 namespace fw {
 class Graphics;
-class Label;
 class Picture;
 class RectControl;
 class Window;
@@ -17,31 +16,6 @@ class Window;
 // background they paint, the key that closes them and the behaviour of their web links. Each window calls
 // these from its own handlers, so the handlers keep their names and their order of steps.
 namespace SecondaryWindow {
-
-// A control's place in window coordinates.
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The layout values of a label. Colours are read from the layout as red, green, blue, transparency.
-struct LabelStyle {
-    const char* font = "System";
-    double size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int align = 0;
-    bool multiline = false;
-    fw::Color color {};
-    bool transparent = true;
-};
-
-// Every control of these windows keeps its place relative to the window's left and top edges.
-void Place(fw::RectControl& control, const Bounds& bounds);
-void ApplyStyle(fw::Label& label, const LabelStyle& style);
 
 // Places the window in the middle of the main screen's available area (without panels and docks), using
 // the window's current size. Halves are computed in floating point and the sums truncated toward zero, so

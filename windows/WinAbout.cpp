@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Graphics.h"
 #include "framework/io/Localization.h"
+#include "framework/ui/ControlTable.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Screen.h"
 #include "shell/App.h"
@@ -12,41 +13,15 @@
 
 namespace {
 
-using SecondaryWindow::Bounds;
-using SecondaryWindow::LabelStyle;
+using fw::Locks;
+using fw::On;
 namespace WebLink = SecondaryWindow::WebLink;
 
-// A label's text: a fixed design text, or the constant that gives it; and its layout values.
-struct Text {
-    const char* design = nullptr;
-    std::string (*constant)(const std::string& language) = nullptr;
-    LabelStyle style {};
-};
-
-// The window's handlers of one control's events, hooked in the order of the fields.
-struct Handlers {
-    void (WinAbout::*Paint)(fw::Graphics&) = nullptr;
-    void (WinAbout::*MouseUp)(int, int) = nullptr;
-    bool (WinAbout::*MouseDown)(int, int) = nullptr;
-    void (WinAbout::*MouseExit)() = nullptr;
-    void (WinAbout::*MouseEnter)() = nullptr;
-    void (WinAbout::*Open)() = nullptr;
-};
-
-// One row of the control table.
-struct Row {
-    const char* name;
-    fw::RectControl& control;
-    Bounds bounds;
-    Text text;
-    Handlers handlers;
-};
-
 // Every label is transparent, left-aligned and on one line.
-constexpr LabelStyle Plain {.font = "System"};
-constexpr LabelStyle Small {.font = "SmallSystem"};
-constexpr LabelStyle Link {.font = "System", .underline = true, .color = fw::RGB(102, 102, 102)};
-constexpr LabelStyle Name {.font = "System", .size = 32, .bold = true};
+const fw::TextStyle Plain {.font = "System"};
+const fw::TextStyle Small {.font = "SmallSystem"};
+const fw::TextStyle Link {.font = "System", .underline = true, .color = fw::RGB(102, 102, 102)};
+const fw::TextStyle Name {.font = "System", .size = 32, .bold = true};
 
 // The host name's colours in the current appearance, at rest and under the pointer.
 fw::Color TextWebAtRest()
@@ -57,22 +32,6 @@ fw::Color TextWebAtRest()
 fw::Color TextWebHovered()
 {
     return fw::IsDarkMode() ? fw::RGB(102, 204, 255) : fw::RGB(0, 0, 255);
-}
-
-void Hook(WinAbout& w, fw::RectControl& c, const Handlers& h)
-{
-    if (auto* canvas = dynamic_cast<fw::Canvas*>(&c); canvas && h.Paint)
-        canvas->Paint = [&w, paint = h.Paint](fw::Graphics& g) { (w.*paint)(g); };
-    if (h.MouseUp)
-        c.MouseUp = [&w, up = h.MouseUp](int x, int y) { (w.*up)(x, y); };
-    if (h.MouseDown)
-        c.MouseDown = [&w, down = h.MouseDown](int x, int y) { return (w.*down)(x, y); };
-    if (h.MouseExit)
-        c.MouseExit = [&w, exit = h.MouseExit] { (w.*exit)(); };
-    if (h.MouseEnter)
-        c.MouseEnter = [&w, enter = h.MouseEnter] { (w.*enter)(); };
-    if (h.Open)
-        c.Open = [&w, open = h.Open] { (w.*open)(); };
 }
 
 } // namespace
@@ -101,38 +60,28 @@ void WinAbout::CreateControls()
 
 void WinAbout::_CreateControls0()
 {
-    const Row rows[] = {
-        {"CanvasMWV", CanvasMWV, {210, 80, 100, 39}, {},
-            {.Paint = &WinAbout::CanvasMWV_Paint,
-                .MouseUp = &WinAbout::CanvasMWV_MouseUp,
-                .MouseDown = &WinAbout::CanvasMWV_MouseDown,
-                .MouseExit = &WinAbout::CanvasMWV_MouseExit,
-                .MouseEnter = &WinAbout::CanvasMWV_MouseEnter}},
-        {"TextWeb", TextWeb, {210, 126, 220, 20}, {Links::MakerHost, nullptr, Link},
-            {.MouseUp = &WinAbout::TextWeb_MouseUp,
-                .MouseDown = &WinAbout::TextWeb_MouseDown,
-                .MouseExit = &WinAbout::TextWeb_MouseExit,
-                .MouseEnter = &WinAbout::TextWeb_MouseEnter,
-                .Open = &WinAbout::TextWeb_Open}},
-        {"LabelCopyright", LabelCopyright, {210, 155, 320, 15}, {nullptr, &WinAbout::Cons_Copyright, Small}, {}},
-        {"LabelAllRight", LabelAllRight, {210, 170, 320, 15}, {nullptr, &WinAbout::Cons_AllRights, Small}, {}},
-        {"LabelVersion", LabelVersion, {210, 50, 300, 20}, {"Version", nullptr, Plain},
-            {.Open = &WinAbout::LabelVersion_Open}},
-        {"TextSoftware", TextSoftware, {210, 5, 300, 50}, {"Ostrel Timer", nullptr, Name}, {}},
-        {"CanvasIcon", CanvasIcon, {20, 20, 160, 160}, {}, {.Paint = &WinAbout::CanvasIcon_Paint}},
+    const fw::ControlRow<WinAbout> rows[] = {
+        {"CanvasMWV", &CanvasMWV, nullptr, {210, 80, 100, 39}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinAbout::CanvasMWV_Paint), On(&fw::Canvas::MouseUp, &WinAbout::CanvasMWV_MouseUp),
+                On(&fw::Canvas::MouseDown, &WinAbout::CanvasMWV_MouseDown),
+                On(&fw::Canvas::MouseExit, &WinAbout::CanvasMWV_MouseExit),
+                On(&fw::Canvas::MouseEnter, &WinAbout::CanvasMWV_MouseEnter)}},
+        {"TextWeb", &TextWeb, nullptr, {210, 126, 220, 20}, Locks::Left, Link, {.text = Links::MakerHost},
+            {On(&fw::Label::MouseUp, &WinAbout::TextWeb_MouseUp),
+                On(&fw::Label::MouseDown, &WinAbout::TextWeb_MouseDown),
+                On(&fw::Label::MouseExit, &WinAbout::TextWeb_MouseExit),
+                On(&fw::Label::MouseEnter, &WinAbout::TextWeb_MouseEnter),
+                On(&fw::Label::Open, &WinAbout::TextWeb_Open)}},
+        {"LabelCopyright", &LabelCopyright, nullptr, {210, 155, 320, 15}, Locks::Left, Small,
+            {.text = Cons_Copyright()}},
+        {"LabelAllRight", &LabelAllRight, nullptr, {210, 170, 320, 15}, Locks::Left, Small, {.text = Cons_AllRights()}},
+        {"LabelVersion", &LabelVersion, nullptr, {210, 50, 300, 20}, Locks::Left, Plain, {.text = "Version"},
+            {On(&fw::Label::Open, &WinAbout::LabelVersion_Open)}},
+        {"TextSoftware", &TextSoftware, nullptr, {210, 5, 300, 50}, Locks::Left, Name, {.text = "Ostrel Timer"}},
+        {"CanvasIcon", &CanvasIcon, nullptr, {20, 20, 160, 160}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinAbout::CanvasIcon_Paint)}},
     };
-
-    for (const Row& row : rows) {
-        AddControl(row.control, row.name);
-        if (auto* label = dynamic_cast<fw::Label*>(&row.control)) {
-            label->SetText(row.text.constant ? row.text.constant("") : row.text.design);
-            SecondaryWindow::ApplyStyle(*label, row.text.style);
-        } else if (auto* canvas = dynamic_cast<fw::Canvas*>(&row.control)) {
-            canvas->SetTransparent(true);
-        }
-        SecondaryWindow::Place(row.control, row.bounds);
-        Hook(*this, row.control, row.handlers);
-    }
+    fw::AddControls(*this, rows);
 }
 
 void WinAbout::CanvasMWV_Paint(fw::Graphics& g)

@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/Localization.h"
+#include "framework/ui/ControlTable.h"
 #include "framework/ui/Keyboard.h"
 #include "shell/Links.h"
 #include "shell/MainMenu.h"
@@ -12,63 +13,24 @@
 
 namespace {
 
-using SecondaryWindow::Bounds;
-using SecondaryWindow::LabelStyle;
+using fw::Locks;
+using fw::On;
 
-// A label's text constant and its layout values.
-struct Text {
-    std::string (*constant)(const std::string& language) = nullptr;
-    LabelStyle style {};
-};
-
-// The window's handlers of a canvas's events, hooked in the order of the fields.
-struct Handlers {
-    void (WinHelp::*Paint)(fw::Graphics&) = nullptr;
-    void (WinHelp::*MouseEnter)() = nullptr;
-    void (WinHelp::*MouseExit)() = nullptr;
-    bool (WinHelp::*MouseDown)(int, int) = nullptr;
-    void (WinHelp::*MouseUp)(int, int) = nullptr;
-};
-
-// One row of the control table: a label takes its text and style, a canvas names its handlers.
-struct Row {
-    const char* name;
-    fw::RectControl& control;
-    fw::Control* parent;
-    Bounds bounds;
-    Text text;
-    Handlers handlers;
-};
-
-// The label styles of the table. Every label is opaque and black but Label9, whose layout colour bytes
-// 00 00 FC 00 read as red, green, blue, transparency like every layout colour.
-constexpr LabelStyle Small {.font = "SmallSystem", .transparent = false};
-constexpr LabelStyle SmallLines {.font = "SmallSystem", .multiline = true, .transparent = false};
-constexpr LabelStyle SmallRight {.font = "SmallSystem", .align = 2, .transparent = false};
-constexpr LabelStyle Bold {.font = "System", .bold = true, .transparent = false};
-constexpr LabelStyle Heading
-    = {.font = "System", .size = 28, .bold = true, .italic = true, .align = 1, .transparent = false};
-constexpr LabelStyle Info = {.font = "SmallSystem",
+// Every label is opaque and black but Label9, whose layout colour bytes 00 00 FC 00 read as red, green,
+// blue, transparency like every layout colour.
+const fw::TextStyle Small {.font = "SmallSystem", .transparent = false};
+const fw::TextStyle SmallLines {.font = "SmallSystem", .multiline = true, .transparent = false};
+const fw::TextStyle SmallRight {.font = "SmallSystem", .align = fw::TextAlign::Right, .transparent = false};
+const fw::TextStyle Bold {.font = "System", .bold = true, .transparent = false};
+const fw::TextStyle Heading {
+    .font = "System", .size = 28, .bold = true, .italic = true, .align = fw::TextAlign::Center, .transparent = false};
+const fw::TextStyle Info {.font = "SmallSystem",
     .bold = true,
-    .align = 1,
-    .multiline = true,
     .color = fw::RGB(0x00, 0x00, 0xFC, 0x00),
+    .align = fw::TextAlign::Center,
+    .multiline = true,
     .transparent = false};
-constexpr LabelStyle Tips {.font = "SmallSystem", .italic = true, .multiline = true, .transparent = false};
-
-void Hook(WinHelp& w, fw::Canvas& c, const Handlers& h)
-{
-    if (h.Paint)
-        c.Paint = [&w, paint = h.Paint](fw::Graphics& g) { (w.*paint)(g); };
-    if (h.MouseEnter)
-        c.MouseEnter = [&w, enter = h.MouseEnter] { (w.*enter)(); };
-    if (h.MouseExit)
-        c.MouseExit = [&w, exit = h.MouseExit] { (w.*exit)(); };
-    if (h.MouseDown)
-        c.MouseDown = [&w, down = h.MouseDown](int x, int y) { return (w.*down)(x, y); };
-    if (h.MouseUp)
-        c.MouseUp = [&w, up = h.MouseUp](int x, int y) { (w.*up)(x, y); };
-}
+const fw::TextStyle Tips {.font = "SmallSystem", .italic = true, .multiline = true, .transparent = false};
 
 } // namespace
 
@@ -90,38 +52,27 @@ void WinHelp::CreateControls()
 
 void WinHelp::_CreateControls0()
 {
-    const Row rows[] = {
-        {"CanvasFond", CanvasFond, nullptr, {0, 80, 540, 430}, {}, {.Paint = &WinHelp::CanvasFond_Paint}},
-        {"Label6", Label6, &CanvasFond, {120, 414, 397, 40}, {&WinHelp::Cons_Scroll, SmallLines}, {}},
-        {"Label5", Label5, &CanvasFond, {250, 381, 270, 36}, {&WinHelp::Cons_PlaySound, SmallLines}, {}},
-        {"Label4", Label4, &CanvasFond, {250, 352, 270, 20}, {&WinHelp::Cons_SetSound, Small}, {}},
-        {"Label3", Label3, &CanvasFond, {352, 294, 157, 30}, {&WinHelp::Cons_SetTime, SmallLines}, {}},
-        {"Label10", Label10, &CanvasFond, {281, 325, 219, 20}, {&WinHelp::Cons_SetFloating, SmallRight}, {}},
-        {"Label7", Label7, &CanvasFond, {190, 460, 328, 18}, {&WinHelp::Cons_Tip, Bold}, {}},
-        {"Label1", Label1, nullptr, {20, 0, 500, 46}, {&WinHelp::Cons_Welcome, Heading}, {}},
-        {"Label2", Label2, nullptr, {40, 50, 460, 40}, {&WinHelp::Cons_WelcomeMsg, SmallLines}, {}},
-        {"CanvasLogo", CanvasLogo, nullptr, {49, 531, 90, 40}, {},
-            {.Paint = &WinHelp::CanvasLogo_Paint,
-                .MouseEnter = &WinHelp::CanvasLogo_MouseEnter,
-                .MouseExit = &WinHelp::CanvasLogo_MouseExit,
-                .MouseDown = &WinHelp::CanvasLogo_MouseDown,
-                .MouseUp = &WinHelp::CanvasLogo_MouseUp}},
-        {"Label9", Label9, nullptr, {20, 600, 500, 45}, {&WinHelp::Cons_Info, Info}, {}},
-        {"Label8", Label8, nullptr, {190, 485, 328, 110}, {&WinHelp::Cons_TipMsg, Tips}, {}},
+    const fw::ControlRow<WinHelp> rows[] = {
+        {"CanvasFond", &CanvasFond, nullptr, {0, 80, 540, 430}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinHelp::CanvasFond_Paint)}},
+        {"Label6", &Label6, &CanvasFond, {120, 414, 397, 40}, Locks::Left, SmallLines, {.text = Cons_Scroll()}},
+        {"Label5", &Label5, &CanvasFond, {250, 381, 270, 36}, Locks::Left, SmallLines, {.text = Cons_PlaySound()}},
+        {"Label4", &Label4, &CanvasFond, {250, 352, 270, 20}, Locks::Left, Small, {.text = Cons_SetSound()}},
+        {"Label3", &Label3, &CanvasFond, {352, 294, 157, 30}, Locks::Left, SmallLines, {.text = Cons_SetTime()}},
+        {"Label10", &Label10, &CanvasFond, {281, 325, 219, 20}, Locks::Left, SmallRight, {.text = Cons_SetFloating()}},
+        {"Label7", &Label7, &CanvasFond, {190, 460, 328, 18}, Locks::Left, Bold, {.text = Cons_Tip()}},
+        {"Label1", &Label1, nullptr, {20, 0, 500, 46}, Locks::Left, Heading, {.text = Cons_Welcome()}},
+        {"Label2", &Label2, nullptr, {40, 50, 460, 40}, Locks::Left, SmallLines, {.text = Cons_WelcomeMsg()}},
+        {"CanvasLogo", &CanvasLogo, nullptr, {49, 531, 90, 40}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinHelp::CanvasLogo_Paint),
+                On(&fw::Canvas::MouseEnter, &WinHelp::CanvasLogo_MouseEnter),
+                On(&fw::Canvas::MouseExit, &WinHelp::CanvasLogo_MouseExit),
+                On(&fw::Canvas::MouseDown, &WinHelp::CanvasLogo_MouseDown),
+                On(&fw::Canvas::MouseUp, &WinHelp::CanvasLogo_MouseUp)}},
+        {"Label9", &Label9, nullptr, {20, 600, 500, 45}, Locks::Left, Info, {.text = Cons_Info()}},
+        {"Label8", &Label8, nullptr, {190, 485, 328, 110}, Locks::Left, Tips, {.text = Cons_TipMsg()}},
     };
-
-    for (const Row& row : rows) {
-        AddControl(row.control, row.name, row.parent);
-        if (auto* label = dynamic_cast<fw::Label*>(&row.control)) {
-            label->SetText(row.text.constant(""));
-            SecondaryWindow::Place(*label, row.bounds);
-            SecondaryWindow::ApplyStyle(*label, row.text.style);
-        } else if (auto* canvas = dynamic_cast<fw::Canvas*>(&row.control)) {
-            SecondaryWindow::Place(*canvas, row.bounds);
-            canvas->SetTransparent(true);
-            Hook(*this, *canvas, row.handlers);
-        }
-    }
+    fw::AddControls(*this, rows);
 }
 
 void WinHelp::CanvasFond_Paint(fw::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Graphics.h"
 #include "framework/io/Localization.h"
+#include "framework/ui/ControlTable.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Screen.h"
 #include "shell/Links.h"
@@ -11,55 +12,17 @@
 
 namespace {
 
-using SecondaryWindow::Bounds;
-using SecondaryWindow::LabelStyle;
+using fw::Locks;
+using fw::On;
 namespace WebLink = SecondaryWindow::WebLink;
-
-// A label's text constant and its layout values.
-struct Text {
-    std::string (*constant)(const std::string& language) = nullptr;
-    LabelStyle style {};
-};
-
-// The window's handlers of a canvas's events, hooked in the order of the fields.
-struct Handlers {
-    void (WinNews::*MouseEnter)() = nullptr;
-    void (WinNews::*MouseExit)() = nullptr;
-    bool (WinNews::*MouseDown)(int, int) = nullptr;
-    void (WinNews::*MouseUp)(int, int) = nullptr;
-    void (WinNews::*Paint)(fw::Graphics&) = nullptr;
-};
-
-// One row of the control table.
-struct Row {
-    const char* name;
-    fw::RectControl& control;
-    Bounds bounds;
-    Text text;
-    Handlers handlers;
-};
 
 // Every label is opaque and left-aligned. LabelMsg2's layout colour bytes FF A3 00 00 read as red, green,
 // blue, transparency like every layout colour: an orange.
-constexpr LabelStyle Bold16 {.font = "System", .size = 16, .bold = true, .transparent = false};
-constexpr LabelStyle Bold18 {.font = "System", .size = 18, .bold = true, .transparent = false};
-constexpr LabelStyle Accent
-    = {.font = "System", .size = 14, .bold = true, .color = fw::RGB(0xFF, 0xA3, 0x00, 0x00), .transparent = false};
-constexpr LabelStyle Features = {.font = "System", .size = 14, .bold = true, .multiline = true, .transparent = false};
-
-void Hook(WinNews& w, fw::Canvas& c, const Handlers& h)
-{
-    if (h.MouseEnter)
-        c.MouseEnter = [&w, enter = h.MouseEnter] { (w.*enter)(); };
-    if (h.MouseExit)
-        c.MouseExit = [&w, exit = h.MouseExit] { (w.*exit)(); };
-    if (h.MouseDown)
-        c.MouseDown = [&w, down = h.MouseDown](int x, int y) { return (w.*down)(x, y); };
-    if (h.MouseUp)
-        c.MouseUp = [&w, up = h.MouseUp](int x, int y) { (w.*up)(x, y); };
-    if (h.Paint)
-        c.Paint = [&w, paint = h.Paint](fw::Graphics& g) { (w.*paint)(g); };
-}
+const fw::TextStyle Bold16 {.font = "System", .size = 16, .bold = true, .transparent = false};
+const fw::TextStyle Bold18 {.font = "System", .size = 18, .bold = true, .transparent = false};
+const fw::TextStyle Accent {
+    .font = "System", .size = 14, .bold = true, .color = fw::RGB(0xFF, 0xA3, 0x00, 0x00), .transparent = false};
+const fw::TextStyle Features {.font = "System", .size = 14, .bold = true, .multiline = true, .transparent = false};
 
 } // namespace
 
@@ -79,34 +42,25 @@ void WinNews::CreateControls()
 
 void WinNews::_CreateControls0()
 {
-    const Row rows[] = {
-        {"CanvasPro", CanvasPro, {652, 14, 128, 128}, {}, {.Paint = &WinNews::CanvasPro_Paint}},
-        {"Label4", Label4, {20, 100, 610, 30}, {&WinNews::Cons_Title, Bold16}, {}},
-        {"CanvasTitelPro", CanvasTitelPro, {20, 30, 610, 80}, {}, {.Paint = &WinNews::CanvasTitelPro_Paint}},
-        {"CanvasMAS", CanvasMAS, {322, 480, 156, 40}, {},
-            {.MouseEnter = &WinNews::CanvasMAS_MouseEnter,
-                .MouseExit = &WinNews::CanvasMAS_MouseExit,
-                .MouseDown = &WinNews::CanvasMAS_MouseDown,
-                .MouseUp = &WinNews::CanvasMAS_MouseUp,
-                .Paint = &WinNews::CanvasMAS_Paint}},
-        {"Canvas1", Canvas1, {480, 239, 300, 187}, {}, {.Paint = &WinNews::Canvas1_Paint}},
-        {"LabelMsg1", LabelMsg1, {20, 154, 760, 30}, {&WinNews::Cons_Msg1, Bold18}, {}},
-        {"LabelMsg2", LabelMsg2, {20, 179, 760, 26}, {&WinNews::Cons_Msg2, Accent}, {}},
-        {"LabelMsg3", LabelMsg3, {20, 214, 460, 262}, {&WinNews::Cons_Msg3, Features}, {}},
+    const fw::ControlRow<WinNews> rows[] = {
+        {"CanvasPro", &CanvasPro, nullptr, {652, 14, 128, 128}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinNews::CanvasPro_Paint)}},
+        {"Label4", &Label4, nullptr, {20, 100, 610, 30}, Locks::Left, Bold16, {.text = Cons_Title()}},
+        {"CanvasTitelPro", &CanvasTitelPro, nullptr, {20, 30, 610, 80}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinNews::CanvasTitelPro_Paint)}},
+        {"CanvasMAS", &CanvasMAS, nullptr, {322, 480, 156, 40}, Locks::Left, {}, {},
+            {On(&fw::Canvas::MouseEnter, &WinNews::CanvasMAS_MouseEnter),
+                On(&fw::Canvas::MouseExit, &WinNews::CanvasMAS_MouseExit),
+                On(&fw::Canvas::MouseDown, &WinNews::CanvasMAS_MouseDown),
+                On(&fw::Canvas::MouseUp, &WinNews::CanvasMAS_MouseUp),
+                On(&fw::Canvas::Paint, &WinNews::CanvasMAS_Paint)}},
+        {"Canvas1", &Canvas1, nullptr, {480, 239, 300, 187}, Locks::Left, {}, {},
+            {On(&fw::Canvas::Paint, &WinNews::Canvas1_Paint)}},
+        {"LabelMsg1", &LabelMsg1, nullptr, {20, 154, 760, 30}, Locks::Left, Bold18, {.text = Cons_Msg1()}},
+        {"LabelMsg2", &LabelMsg2, nullptr, {20, 179, 760, 26}, Locks::Left, Accent, {.text = Cons_Msg2()}},
+        {"LabelMsg3", &LabelMsg3, nullptr, {20, 214, 460, 262}, Locks::Left, Features, {.text = Cons_Msg3()}},
     };
-
-    for (const Row& row : rows) {
-        AddControl(row.control, row.name);
-        if (auto* label = dynamic_cast<fw::Label*>(&row.control)) {
-            label->SetText(row.text.constant(""));
-            SecondaryWindow::Place(*label, row.bounds);
-            SecondaryWindow::ApplyStyle(*label, row.text.style);
-        } else if (auto* canvas = dynamic_cast<fw::Canvas*>(&row.control)) {
-            SecondaryWindow::Place(*canvas, row.bounds);
-            canvas->SetTransparent(true);
-            Hook(*this, *canvas, row.handlers);
-        }
-    }
+    fw::AddControls(*this, rows);
 }
 
 void WinNews::CanvasPro_Paint(fw::Graphics& g)

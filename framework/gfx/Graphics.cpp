@@ -232,12 +232,7 @@ Graphics& Graphics::operator=(Graphics&& other) noexcept
         m_generation = std::move(other.m_generation);
         m_foreColor = other.m_foreColor;
         m_penWidth = other.m_penWidth;
-        m_textFont = std::move(other.m_textFont);
-        m_textSize = other.m_textSize;
-        m_bold = other.m_bold;
-        m_italic = other.m_italic;
-        m_underline = other.m_underline;
-        m_align = other.m_align;
+        m_text = std::move(other.m_text);
         m_font = other.m_font;
         m_fontEpoch = other.m_fontEpoch;
         m_recorder = other.m_recorder;
@@ -466,7 +461,7 @@ const Font& Graphics::CurrentFont()
 {
     auto& engine = TextEngine::Instance();
     if (!m_font || m_fontEpoch != engine.Epoch()) {
-        m_font = engine.FontFor(m_textFont, m_textSize, m_bold, m_italic, m_underline);
+        m_font = engine.FontFor(m_text.font, m_text.size, m_text.bold, m_text.italic, m_text.underline);
         m_fontEpoch = engine.Epoch();
     }
     return *m_font;
@@ -474,42 +469,53 @@ const Font& Graphics::CurrentFont()
 
 void Graphics::SetTextFont(const std::string& font)
 {
-    if (font != m_textFont) {
-        m_textFont = font;
+    if (font != m_text.font) {
+        m_text.font = font;
         m_font = nullptr;
     }
 }
 
 void Graphics::SetTextSize(double pixels)
 {
-    if (pixels != m_textSize) {
-        m_textSize = pixels;
+    if (pixels != m_text.size) {
+        m_text.size = pixels;
         m_font = nullptr;
     }
 }
 
 void Graphics::SetBold(bool bold)
 {
-    if (bold != m_bold) {
-        m_bold = bold;
+    if (bold != m_text.bold) {
+        m_text.bold = bold;
         m_font = nullptr;
     }
 }
 
 void Graphics::SetItalic(bool italic)
 {
-    if (italic != m_italic) {
-        m_italic = italic;
+    if (italic != m_text.italic) {
+        m_text.italic = italic;
         m_font = nullptr;
     }
 }
 
 void Graphics::SetUnderline(bool underline)
 {
-    if (underline != m_underline) {
-        m_underline = underline;
+    if (underline != m_text.underline) {
+        m_text.underline = underline;
         m_font = nullptr;
     }
+}
+
+void Graphics::SetTextStyle(const TextStyle& style)
+{
+    SetTextFont(style.font);
+    SetTextSize(style.size);
+    SetBold(style.bold);
+    SetItalic(style.italic);
+    SetUnderline(style.underline);
+    m_foreColor = style.color;
+    m_text.align = style.align;
 }
 
 std::string Graphics::Condensed(const std::string& text, double width)
@@ -564,13 +570,13 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
         shown = Condensed(text, wrapWidth);
         layout = engine.Layout(font, shown, 0, TextAlign::Left);
         double width = static_cast<double>(LogicalExtents(layout).width) / PANGO_SCALE;
-        if (m_align == TextAlign::Center)
+        if (m_text.align == TextAlign::Center)
             offset = (wrapWidth - width) / 2;
-        else if (m_align == TextAlign::Right)
+        else if (m_text.align == TextAlign::Right)
             offset = wrapWidth - width;
     } else {
         shown = text;
-        layout = engine.Layout(font, text, wrapWidth, m_align);
+        layout = engine.Layout(font, text, wrapWidth, m_text.align);
     }
 
     double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
@@ -627,12 +633,7 @@ Graphics Graphics::Clip(double x, double y, double width, double height)
 
     sub.m_foreColor = m_foreColor;
     sub.m_penWidth = m_penWidth;
-    sub.m_textFont = m_textFont;
-    sub.m_textSize = m_textSize;
-    sub.m_bold = m_bold;
-    sub.m_italic = m_italic;
-    sub.m_underline = m_underline;
-    sub.m_align = m_align;
+    sub.m_text = m_text;
     sub.m_font = m_font;
     sub.m_fontEpoch = m_fontEpoch;
     sub.m_recorder = m_recorder;
@@ -643,12 +644,7 @@ void Graphics::ResetState()
 {
     m_foreColor = Color {};
     m_penWidth = 1;
-    m_textFont = "System";
-    m_textSize = 0;
-    m_bold = false;
-    m_italic = false;
-    m_underline = false;
-    m_align = TextAlign::Left;
+    m_text = TextStyle {};
     m_font = nullptr;
 }
 

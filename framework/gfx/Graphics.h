@@ -3,6 +3,7 @@
 #include "framework/core/Ref.h"
 #include "framework/gfx/Color.h"
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/TextStyle.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +24,6 @@ std::string InterfaceFontFamily();
 namespace detail {
 struct Font;
 }
-
-// How the lines of a wrapped or condensed DrawString sit within its wrap width.
-enum class TextAlign { Left, Center, Right };
 
 // A drawing context on a picture or a window surface, in pixels, origin at the top-left corner. A new
 // context draws in opaque black with pen width 1, in "System" at size 0, plain and left-aligned.
@@ -101,18 +99,20 @@ public:
     double TextHeight();
 
     // "System", "SmallSystem" or a font family name.
-    const std::string& TextFont() const { return m_textFont; }
+    const std::string& TextFont() const { return m_text.font; }
     void SetTextFont(const std::string& font);
-    double TextSize() const { return m_textSize; }
+    double TextSize() const { return m_text.size; }
     void SetTextSize(double pixels);
-    bool Bold() const { return m_bold; }
+    bool Bold() const { return m_text.bold; }
     void SetBold(bool bold);
-    bool Italic() const { return m_italic; }
+    bool Italic() const { return m_text.italic; }
     void SetItalic(bool italic);
-    bool Underline() const { return m_underline; }
+    bool Underline() const { return m_text.underline; }
     void SetUnderline(bool underline);
-    TextAlign Alignment() const { return m_align; }
-    void SetAlignment(TextAlign align) { m_align = align; }
+    TextAlign Alignment() const { return m_text.align; }
+    void SetAlignment(TextAlign align) { m_text.align = align; }
+    // Takes the style's font, size, emphasis and alignment, and its colour as ForeColor.
+    void SetTextStyle(const TextStyle& style);
 
     // A context whose origin is the corner (x, y) of this one and which cannot draw outside the
     // rectangle (nor outside this context's own clip). It starts with a copy of this context's settings
@@ -159,12 +159,8 @@ private:
 
     Color m_foreColor;
     double m_penWidth = 1;
-    std::string m_textFont = "System";
-    double m_textSize = 0;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
-    TextAlign m_align = TextAlign::Left;
+    // The text settings; the style's colour, wrapping and transparency are not used here.
+    TextStyle m_text;
     const detail::Font* m_font = nullptr;
     uint64_t m_fontEpoch = 0;
     std::vector<std::string>* m_recorder = nullptr;

@@ -17,55 +17,61 @@ void Label::SetText(std::string text)
 
 void Label::SetTextFont(std::string font)
 {
-    m_font = std::move(font);
+    m_style.font = std::move(font);
     Invalidate();
 }
 
 void Label::SetTextSize(double size)
 {
-    m_size = size;
+    m_style.size = size;
     Invalidate();
 }
 
 void Label::SetBold(bool bold)
 {
-    m_bold = bold;
+    m_style.bold = bold;
     Invalidate();
 }
 
 void Label::SetItalic(bool italic)
 {
-    m_italic = italic;
+    m_style.italic = italic;
     Invalidate();
 }
 
 void Label::SetUnderline(bool underline)
 {
-    m_underline = underline;
+    m_style.underline = underline;
     Invalidate();
 }
 
 void Label::SetTextColor(Color color)
 {
-    m_color = color;
+    m_style.color = color;
     Invalidate();
 }
 
 void Label::SetTextAlign(int align)
 {
-    m_align = align;
+    m_style.align = align == 1 ? fw::TextAlign::Center : align == 2 ? fw::TextAlign::Right : fw::TextAlign::Left;
     Invalidate();
 }
 
 void Label::SetMultiline(bool multiline)
 {
-    m_multiline = multiline;
+    m_style.multiline = multiline;
     Invalidate();
 }
 
 void Label::SetTransparent(bool transparent)
 {
-    m_transparent = transparent;
+    m_style.transparent = transparent;
+    Invalidate();
+}
+
+void Label::SetStyle(const TextStyle& style)
+{
+    m_style = style;
     Invalidate();
 }
 
@@ -82,21 +88,16 @@ void Label::PaintControl(Graphics& g)
     // own background has no colour of its own in the dark appearance, so the label takes the dark window
     // colour there instead of showing a light box.
     bool dark = IsDarkMode();
-    if (!m_transparent && HasWindow()) {
+    if (!m_style.transparent && HasWindow()) {
         bool ownColour = Window().HasBackColor() || !dark;
         g.SetForeColor(ownColour ? Window().BackColor() : kDarkWindowColour);
         g.FillRect(0, 0, g.Width(), g.Height());
     }
-    g.SetTextFont(m_font);
-    g.SetTextSize(m_size);
-    g.SetBold(m_bold);
-    g.SetItalic(m_italic);
-    g.SetUnderline(m_underline);
+    g.SetTextStyle(m_style);
     // Plain black is the default text colour: it follows the appearance, so dark windows stay readable.
-    g.SetForeColor(dark && m_color == RGB(0, 0, 0) ? kDarkTextColour : m_color);
-    g.SetAlignment(m_align == 1 ? fw::TextAlign::Center : m_align == 2 ? fw::TextAlign::Right : fw::TextAlign::Left);
+    g.SetForeColor(dark && m_style.color == RGB(0, 0, 0) ? kDarkTextColour : m_style.color);
     double width = g.Width() > 0 ? g.Width() : 1;
-    g.DrawString(m_text, 0, g.TextAscent(), width, !m_multiline);
+    g.DrawString(m_text, 0, g.TextAscent(), width, !m_style.multiline);
 }
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gfx/Color.h"
+#include "framework/gfx/TextStyle.h"
 #include "framework/ui/RectControl.h"
 
 #include <string>
@@ -20,38 +21,33 @@ public:
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
-    const std::string& TextFont() const { return m_font; }
+    const std::string& TextFont() const { return m_style.font; }
     void SetTextFont(std::string font);
-    double TextSize() const { return m_size; }
+    double TextSize() const { return m_style.size; }
     void SetTextSize(double size);
-    bool Bold() const { return m_bold; }
+    bool Bold() const { return m_style.bold; }
     void SetBold(bool bold);
-    bool Italic() const { return m_italic; }
+    bool Italic() const { return m_style.italic; }
     void SetItalic(bool italic);
-    bool Underline() const { return m_underline; }
+    bool Underline() const { return m_style.underline; }
     void SetUnderline(bool underline);
-    Color TextColor() const { return m_color; }
+    Color TextColor() const { return m_style.color; }
     void SetTextColor(Color color);
-    int TextAlign() const { return m_align; }
+    int TextAlign() const { return static_cast<int>(m_style.align); }
     void SetTextAlign(int align);
-    bool Multiline() const { return m_multiline; }
+    bool Multiline() const { return m_style.multiline; }
     void SetMultiline(bool multiline);
-    bool Transparent() const { return m_transparent; }
+    bool Transparent() const { return m_style.transparent; }
     void SetTransparent(bool transparent);
+    // Every value above at once (layout code).
+    const TextStyle& Style() const { return m_style; }
+    void SetStyle(const TextStyle& style);
 
     void PaintControl(Graphics& g) override;
 
 private:
     std::string m_text;
-    std::string m_font = "System";
-    double m_size = 0;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
-    Color m_color;
-    int m_align = 0;
-    bool m_multiline = false;
-    bool m_transparent = true;
+    TextStyle m_style;
 };
 
 } // namespace fw

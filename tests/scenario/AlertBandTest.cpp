@@ -53,7 +53,7 @@ protected:
         m_steps.assign(steps.begin(), steps.end());
         main->SecondsScroll = 24;
         main->SubLabelTime();
-        harness->Click(harness->Find("Main.ZRButtonStart"), 32, 32);
+        harness->ClickControl("Main.ZRButtonStart");
         ASSERT_TRUE(main->ZRButtonStart.IsStarted);
         m_bandMade = Now() + 1000;
         harness->Advance(1000);

@@ -48,7 +48,7 @@ protected:
     const fw::HeadlessBackend::PopUpRecord& LastPopUp() { return harness.Backend().PopUps().back(); }
 
     void ClickLabel() { harness.Click(Control("LabelSound"), 5, 9); }
-    void ClickSpeaker() { harness.Click(Control("CanvasSpeaker"), 8, 8); }
+    void ClickSpeaker() { harness.ClickControl("Main.CanvasSpeaker"); }
     // Moves the pointer off the speaker, so that the icon shows its idle or playing cell.
     void PointerAway() { harness.Move(harness.Find("Main"), 250, 110); }
 };
@@ -154,7 +154,7 @@ TEST_F(AlarmSoundTest, TheLockButtonsClickIsNoPreview)
     PointerAway();
     const std::vector<fw::Color> idle = Speaker();
     main->SubIsFloating(false);
-    harness.Click(Control("ZRButtonLock"), 8, 8);
+    harness.ClickControl("Main.ZRButtonLock");
     ASSERT_TRUE(main->IsFloatingWindow);
     PointerAway();
     EXPECT_EQ("Click.mp3", Playing());

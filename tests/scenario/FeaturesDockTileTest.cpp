@@ -111,7 +111,7 @@ TEST_F(DockTileTest, OddCountsKeepThePreviousDrawing)
 TEST_F(DockTileTest, StartPauseAndStopRedrawTheTile)
 {
     SetDrums(0, 5, 0);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     EXPECT_EQ((std::vector<std::string> {"05:00", "05:00"}), Media().DockTexts());
 
     // An odd count leaves the tile as it was; pausing freezes the real remaining time, here even, in red.

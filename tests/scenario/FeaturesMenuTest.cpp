@@ -5,6 +5,7 @@
 #include "framework/ui/MenuItem.h"
 #include "shell/Links.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,41 @@ TEST_F(MenuTest, CommandsReachTheWindow)
     fw::HeadlessMedia::Instance().TakeOpenedUrls();
     harness.ChooseMenu("HelpOnWeb");
     EXPECT_EQ(std::vector<std::string> {Links::ProductPage}, fw::HeadlessMedia::Instance().TakeOpenedUrls());
+}
+
+// Every command as the user finds it, by the texts of the menus: what choosing it does.
+TEST_F(MenuTest, EachItemDoesWhatItsTextSays)
+{
+    auto& media = fw::HeadlessMedia::Instance();
+    media.TakeOpenedUrls();
+    struct Case {
+        const char* path;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"Fichier/Sons d'alarmes/Bell", [&] { EXPECT_EQ(3, main->SoundSelect); }},
+        {"Fichier/Sons d'alarmes/Siren", [&] { EXPECT_EQ(15, main->SoundSelect); }},
+        {"Fichier/Sons d'alarmes/Aucun", [&] { EXPECT_EQ(-1, main->SoundSelect); }},
+        {"Fichier/Masquer les secondes", [&] { EXPECT_FALSE(main->ShowSeconds); }},
+        {"Fichier/Afficher les secondes", [&] { EXPECT_TRUE(main->ShowSeconds); }},
+        {"Fichier/Start", [&] { EXPECT_TRUE(main->ZRButtonStart.IsStarted); }},
+        {"Fichier/Stop", [&] { EXPECT_FALSE(main->ZRButtonStart.IsStarted); }},
+        {"Aide/Ostrel Timer sur le Web",
+            [&] { EXPECT_EQ(std::vector<std::string> {Links::ProductPage}, media.TakeOpenedUrls()); }},
+        {"Aide/Guide de l\u2019utilisateur", [&] { EXPECT_NE(nullptr, harness.FindWindow("WinHelp")); }},
+        {"Aide/Ostrel Chronova", [&] { EXPECT_NE(nullptr, harness.FindWindow("WinNews")); }},
+        {"Aide/A propos de Ostrel Timer", [&] { EXPECT_NE(nullptr, harness.FindWindow("WinAbout")); }},
+        {"Fichier/Quit", [&] { EXPECT_TRUE(harness.Exited()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (std::string(c.path) == "Fichier/Start")
+            SetDrums(0, 1, 0);
+        harness.Activate(*main);
+        ASSERT_TRUE(harness.ChooseMenuPath(c.path));
+        c.check();
+    }
+    EXPECT_FALSE(harness.ChooseMenuPath("Fichier/Sons d'alarmes/Kazoo"));
 }
 
 TEST(MainTexts, LocalizedConstantsHaveTheirKeyAndFrenchDefault)

@@ -32,7 +32,7 @@ TEST_F(TitleBarTest, TheLockButtonSwitchesTheFloatingMode)
         {false, {"setStyleMask:263", "setLevel:0"}},
     };
     for (const Step& s : steps) {
-        harness.Click(Control("ZRButtonLock"), 8, 8);
+        harness.ClickControl("Main.ZRButtonLock");
         EXPECT_EQ(s.floating, main->IsFloatingWindow);
         EXPECT_EQ(s.floating, main->ZRButtonLock.IsON);
         EXPECT_EQ(s.messages, harness.NativeMessages(*main));
@@ -48,9 +48,9 @@ TEST_F(TitleBarTest, TheLockButtonSwitchesTheFloatingMode)
 TEST_F(TitleBarTest, FloatingOnWhileAPreviewPlaysCutsThePreviewOff)
 {
     main->SubSoundSelect(0);
-    harness.Click(Control("CanvasSpeaker"), 8, 8);
+    harness.ClickControl("Main.CanvasSpeaker");
     ASSERT_EQ(std::vector<std::string> {"Alarm.mp3"}, fw::HeadlessMedia::Instance().PlayingSounds());
-    harness.Click(Control("ZRButtonLock"), 8, 8);
+    harness.ClickControl("Main.ZRButtonLock");
     EXPECT_EQ(std::vector<std::string> {"Click.mp3"}, fw::HeadlessMedia::Instance().PlayingSounds());
     EXPECT_TRUE(main->IsFloatingWindow);
 }

@@ -14,7 +14,7 @@ using CountdownTest = TimerScenario;
 TEST_F(CountdownTest, StartFixesTheEndOneSecondShortOfTheDuration)
 {
     SetDrums(0, 5, 0);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
 
     EXPECT_TRUE(main->ZRButtonStart.IsStarted);
     EXPECT_FALSE(main->ZRButtonPause.IsON);
@@ -122,7 +122,7 @@ TEST_F(CountdownTest, SleepingPastTheEndGivesTimeUpWithTheCountAtZero)
 TEST_F(CountdownTest, PauseFreezesTheTimeOfTheLastTickAndResumeCountsItAgain)
 {
     SetDrums(0, 0, 45);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(2000);
     // The next tick sees 41.3 seconds left.
     harness.JumpWall(-0.3);
@@ -132,7 +132,7 @@ TEST_F(CountdownTest, PauseFreezesTheTimeOfTheLastTickAndResumeCountsItAgain)
 
     harness.Advance(800);
     ASSERT_TRUE(main->ZRButtonPause.Visible());
-    harness.Click(Control("ZRButtonPause"), 12, 12);
+    harness.ClickControl("Main.ZRButtonPause");
     EXPECT_TRUE(main->ZRButtonPause.IsON);
     EXPECT_EQ(41, main->TimerValue);
     EXPECT_EQ(0, main->TimerTime.Mode());
@@ -141,7 +141,7 @@ TEST_F(CountdownTest, PauseFreezesTheTimeOfTheLastTickAndResumeCountsItAgain)
     EXPECT_EQ(41, main->TimerValue);
     EXPECT_TRUE(main->ZRButtonStart.IsStarted);
 
-    harness.Click(Control("ZRButtonPause"), 12, 12);
+    harness.ClickControl("Main.ZRButtonPause");
     EXPECT_FALSE(main->ZRButtonPause.IsON);
     const double resumedAt = WallNow();
     EXPECT_DOUBLE_EQ(resumedAt + 41, main->StopTime);
@@ -170,10 +170,10 @@ TEST_F(CountdownTest, DurationsFarBeyondTheDrumsCountWithoutOverflow)
 TEST_F(CountdownTest, StopReturnsToTheSetupPanel)
 {
     SetDrums(0, 1, 0);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(3000);
     main->KeyValue = 12;
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     EXPECT_FALSE(main->ZRButtonStart.IsStarted);
     EXPECT_EQ(0, main->TimerTime.Mode());
     EXPECT_EQ(0, main->KeyValue);
@@ -190,7 +190,7 @@ TEST_F(CountdownTest, StopReturnsToTheSetupPanel)
 TEST_F(CountdownTest, TimeUpShowsTheBandWhoseDismissalEndsTheCountdown)
 {
     SetDrums(0, 0, 3);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(1999);
     EXPECT_TRUE(main->ZRButtonPause.Visible());
     EXPECT_FALSE(main->CanvasMinutes.Visible());

@@ -33,7 +33,7 @@ TEST_F(RunningDisplayTest, SlideFollowsElapsedTimeInBothWidths)
         ASSERT_EQ(c.startLeft, main->ZRButtonStart.Left());
         ASSERT_EQ(c.panelWidth, main->CanvasFond.Width());
         SetDrums(0, 10, 0);
-        harness.Click(Control("ZRButtonStart"), 32, 32);
+        harness.ClickControl("Main.ZRButtonStart");
 
         harness.Advance(100);
         EXPECT_EQ(c.startLeft / 2, main->CanvasShow.Left());
@@ -58,7 +58,7 @@ TEST_F(RunningDisplayTest, SlideFollowsElapsedTimeInBothWidths)
         main->SubShowTime(true);
         EXPECT_EQ(0, main->TimerShow.Mode());
 
-        harness.Click(Control("ZRButtonStart"), 32, 32);
+        harness.ClickControl("Main.ZRButtonStart");
         harness.Advance(5);
         EXPECT_TRUE(main->CanvasMinutes.Visible());
         EXPECT_FALSE(main->ZRButtonPause.Visible());
@@ -76,10 +76,10 @@ TEST_F(RunningDisplayTest, SlideFollowsElapsedTimeInBothWidths)
 TEST_F(RunningDisplayTest, StopDuringTheSlideTurnsItBack)
 {
     SetDrums(0, 10, 0);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(50);
     EXPECT_EQ(240, main->CanvasShow.Left());
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(5);
     // The slide back starts afresh from the left edge; the drums were never hidden.
     EXPECT_EQ(8, main->CanvasShow.Left());

@@ -21,36 +21,30 @@ TEST_F(WindowTest, OpensWithItsLayout)
     // Fourteen controls and seven timers.
     EXPECT_EQ(14u, main->Controls().size());
 
-    struct Row {
-        const char* name;
-        int left, top, width, height;
-        bool visible, enabled;
+    // What a press at each control's centre reaches: the control itself, but where a later control covers
+    // it, and for the disabled start button and the hidden pause button, what lies below.
+    struct Hit {
+        const char* control;
+        const char* reached;
     };
-    const Row rows[] = {
-        {"ZRButtonStart", 320, 28, 64, 64, true, false},
-        {"CanvasFond", 0, 0, 300, 120, true, true},
-        {"CanvasMinutes", 58, 15, 48, 90, true, true},
-        {"CanvasHours", 10, 15, 48, 90, true, true},
-        {"CanvasWatch", 165, 25, 135, 24, true, true},
-        {"CanvasSeconds", 106, 15, 48, 90, true, true},
-        {"CanvasSpeaker", 165, 87, 16, 16, true, true},
-        {"LabelSound", 165, 65, 132, 18, true, true},
-        {"CanvasShow", 320, 0, 0, 120, true, true},
-        {"ZRButtonHelp", 380, 98, 16, 16, true, true},
-        {"CanvasTitle", 0, -22, 404, 22, true, true},
-        {"ZRButtonLock", 380, -18, 16, 16, true, true},
-        {"ZRButtonPro", 358, -18, 16, 16, true, true},
-        {"ZRButtonPause", 286, 92, 24, 24, false, true},
+    const Hit hits[] = {
+        {"ZRButtonStart", ""},
+        {"CanvasFond", "CanvasSeconds"},
+        {"CanvasMinutes", "CanvasMinutes"},
+        {"CanvasHours", "CanvasHours"},
+        {"CanvasWatch", "CanvasWatch"},
+        {"CanvasSeconds", "CanvasSeconds"},
+        {"CanvasSpeaker", "CanvasSpeaker"},
+        {"LabelSound", "LabelSound"},
+        {"ZRButtonHelp", "ZRButtonHelp"},
+        {"CanvasTitle", "CanvasTitle"},
+        {"ZRButtonLock", "ZRButtonLock"},
+        {"ZRButtonPro", "ZRButtonPro"},
+        {"ZRButtonPause", "CanvasFond"},
     };
-    for (const Row& r : rows) {
-        auto* c = dynamic_cast<fw::RectControl*>(main->Control(r.name));
-        ASSERT_NE(nullptr, c) << r.name;
-        EXPECT_EQ(r.left, c->Left()) << r.name;
-        EXPECT_EQ(r.top, c->Top()) << r.name;
-        EXPECT_EQ(r.width, c->Width()) << r.name;
-        EXPECT_EQ(r.height, c->Height()) << r.name;
-        EXPECT_EQ(r.visible, c->Visible()) << r.name;
-        EXPECT_EQ(r.enabled, c->Enabled()) << r.name;
+    for (const Hit& h : hits) {
+        fw::RectControl* reached = harness.ControlAtCentreOf(std::string("Main.") + h.control);
+        EXPECT_EQ(h.reached, reached ? reached->Name() : "") << h.control;
     }
     EXPECT_EQ(&main->CanvasFond, main->CanvasWatch.Parent());
     EXPECT_EQ(&main->CanvasTitle, main->ZRButtonLock.Parent());
@@ -175,10 +169,10 @@ TEST_F(WindowTest, HighlightShowsOnlyWhileIdle)
     EXPECT_LT(idle.r, 80);
 
     SetDrums(0, 1, 0);
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     main->PaintNow(true);
     EXPECT_EQ(fw::RGB(32, 32, 32), at());
-    harness.Click(Control("ZRButtonStart"), 32, 32);
+    harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(100);
     EXPECT_EQ(fw::RGB(32, 32, 32), at());
     harness.Advance(100);

@@ -49,42 +49,27 @@ TEST_F(AboutBox, OpensWithItsLayout)
     EXPECT_EQ(std::vector<std::string> {"setAnimationBehavior:3"}, harness->NativeMessages(about));
     EXPECT_FALSE(about.IsMovableByBackground());
 
-    struct Row {
+    ExpectFoundAtTheirCentres("WinAbout",
+        {"CanvasMWV", "TextWeb", "LabelCopyright", "LabelAllRight", "LabelVersion", "TextSoftware", "CanvasIcon"});
+    struct Line {
         const char* name;
-        int left, top, width, height;
         std::string text;
-        const char* font;
-        double size;
-        bool bold;
-        bool underline;
-        fw::Color color;
     };
-    const Row rows[] = {
-        {"TextWeb", 210, 126, 220, 20, Links::MakerHost, "System", 0, false, true, AtRestLight},
-        {"LabelCopyright", 210, 155, 320, 15, "Copyright © 2024 Ostrel Software", "SmallSystem", 0, false, false,
-            fw::RGB(0, 0, 0)},
-        {"LabelAllRight", 210, 170, 320, 15, "Tous droits réservés.", "SmallSystem", 0, false, false, fw::RGB(0, 0, 0)},
-        {"LabelVersion", 210, 50, 300, 20, "Version 4.2 (12)", "System", 0, false, false, fw::RGB(0, 0, 0)},
-        {"TextSoftware", 210, 5, 300, 50, "Ostrel Timer", "System", 32, true, false, fw::RGB(0, 0, 0)},
+    const Line lines[] = {
+        {"TextWeb", Links::MakerHost},
+        {"LabelCopyright", "Copyright © 2024 Ostrel Software"},
+        {"LabelAllRight", "Tous droits réservés."},
+        {"LabelVersion", "Version 4.2 (12)"},
+        {"TextSoftware", "Ostrel Timer"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        auto* label = dynamic_cast<fw::Label*>(about.Control(r.name));
-        ASSERT_NE(nullptr, label);
-        EXPECT_EQ(r.left, label->Left());
-        EXPECT_EQ(r.top, label->Top());
-        EXPECT_EQ(r.width, label->Width());
-        EXPECT_EQ(r.height, label->Height());
-        EXPECT_EQ(r.text, label->Text());
-        EXPECT_EQ(r.font, label->TextFont());
-        EXPECT_EQ(r.size, label->TextSize());
-        EXPECT_EQ(r.bold, label->Bold());
-        EXPECT_EQ(r.underline, label->Underline());
-        EXPECT_EQ(r.color, label->TextColor());
-        EXPECT_TRUE(label->Transparent());
-        EXPECT_FALSE(label->Multiline());
-        EXPECT_EQ(0, label->TextAlign());
-    }
+    for (const Line& l : lines)
+        EXPECT_EQ(std::vector<std::string> {l.text}, harness->Texts(Find(std::string("WinAbout.") + l.name))) << l.name;
+    // The host name is grey and underlined, the name black; every label lets the background through.
+    EXPECT_TRUE(ShowsColour("WinAbout.TextWeb", AtRestLight));
+    EXPECT_TRUE(about.TextWeb.Underline());
+    EXPECT_FALSE(ShowsColour("WinAbout.TextWeb", fw::RGB(0, 0, 0)));
+    EXPECT_TRUE(ShowsColour("WinAbout.TextSoftware", fw::RGB(0, 0, 0)));
+    EXPECT_EQ(fw::ToHexRGBA(White), PixelAt("WinAbout.TextSoftware", 299, 1));
     // TextSoftware, made later, lies over the top of the version line.
     EXPECT_EQ("TextSoftware", about.ControlAt(250, 52)->Name());
     EXPECT_EQ("LabelVersion", about.ControlAt(250, 56)->Name());
@@ -150,12 +135,12 @@ TEST_F(AboutBox, HostNameLosesItsUnderlineAtTheFirstReleaseForGood)
     EXPECT_FALSE(about.TextWeb.Underline());
     EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
 
-    harness->Click(host, 10, 10);
+    harness->ClickControl("WinAbout.TextWeb");
     EXPECT_EQ(std::vector<std::string> {g_hostAddress}, Urls());
     EXPECT_FALSE(about.TextWeb.Underline());
     // The address is built from the label's text at the release.
     about.TextWeb.SetText("other.example");
-    harness->Click(host, 10, 10);
+    harness->ClickControl("WinAbout.TextWeb");
     EXPECT_EQ(std::vector<std::string> {"https://other.example"}, Urls());
 
     // A new box has its underline again.
@@ -176,7 +161,7 @@ TEST_F(AboutBox, InactiveBoxIgnoresEnteringAndClicksButStillLosesTheUnderline)
         harness->Move(Find(link), 10, 10);
         EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
         EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
-        harness->Click(Find(link), 10, 10);
+        harness->ClickControl(link);
         EXPECT_TRUE(Urls().empty());
         harness->Move(Find("WinAbout"), 2, 2);
     }

@@ -143,6 +143,34 @@ protected:
         return unlike;
     }
 
+    // Whether the target's last frame holds a pixel within 12 of the colour in each component: the core of
+    // text drawn in that colour, whatever the antialiasing did to its edges.
+    bool ShowsColour(const std::string& target, fw::Color colour) const
+    {
+        fw::Target t = Find(target);
+        EXPECT_TRUE(t.control) << target;
+        for (int y = 0; t.control && y < t.control->Height(); ++y) {
+            for (int x = 0; x < t.control->Width(); ++x) {
+                auto seen = harness->Pixel(t, x, y);
+                if (seen && std::abs(seen->r - colour.r) < 12 && std::abs(seen->g - colour.g) < 12
+                    && std::abs(seen->b - colour.b) < 12)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Every control of the window takes what lands on its centre, but those that a later control covers
+    // there: hit-testing and painting agree on the table's order.
+    void ExpectFoundAtTheirCentres(const std::string& window, const std::vector<std::string>& names) const
+    {
+        for (const std::string& name : names) {
+            fw::RectControl* hit = harness->ControlAtCentreOf(window + "." + name);
+            ASSERT_NE(nullptr, hit) << name;
+            EXPECT_EQ(name, hit->Name());
+        }
+    }
+
     std::string PixelAt(const std::string& target, int x, int y) const
     {
         auto c = harness->Pixel(Find(target), x, y);

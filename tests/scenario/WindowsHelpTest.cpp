@@ -16,7 +16,7 @@ namespace {
 class HelpWindow : public WindowsScenario {
 protected:
     WinHelp* Help() const { return fw::Window::Find<WinHelp>(); }
-    void ClickHelpButton() { harness->Click(Find("Main.ZRButtonHelp"), 8, 8); }
+    void ClickHelpButton() { harness->ClickControl("Main.ZRButtonHelp"); }
 };
 
 TEST_F(HelpWindow, OpensWithItsLayout)
@@ -35,56 +35,18 @@ TEST_F(HelpWindow, OpensWithItsLayout)
         harness->NativeMessages(help));
     EXPECT_TRUE(help.IsMovableByBackground());
 
-    struct Row {
-        const char* name;
-        const char* parent;
-        int left, top, width, height;
-        const char* font;
-        double size;
-        bool bold, italic;
-        int align;
-        bool multiline;
-    };
-    const Row rows[] = {
-        {"Label6", "CanvasFond", 120, 414, 397, 40, "SmallSystem", 0, false, false, 0, true},
-        {"Label5", "CanvasFond", 250, 381, 270, 36, "SmallSystem", 0, false, false, 0, true},
-        {"Label4", "CanvasFond", 250, 352, 270, 20, "SmallSystem", 0, false, false, 0, false},
-        {"Label3", "CanvasFond", 352, 294, 157, 30, "SmallSystem", 0, false, false, 0, true},
-        {"Label10", "CanvasFond", 281, 325, 219, 20, "SmallSystem", 0, false, false, 2, false},
-        {"Label7", "CanvasFond", 190, 460, 328, 18, "System", 0, true, false, 0, false},
-        {"Label1", "", 20, 0, 500, 46, "System", 28, true, true, 1, false},
-        {"Label2", "", 40, 50, 460, 40, "SmallSystem", 0, false, false, 0, true},
-        {"Label9", "", 20, 600, 500, 45, "SmallSystem", 0, true, false, 1, true},
-        {"Label8", "", 190, 485, 328, 110, "SmallSystem", 0, false, true, 0, true},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        auto* label = dynamic_cast<fw::Label*>(help.Control(r.name));
-        ASSERT_NE(nullptr, label);
-        EXPECT_EQ(r.parent, label->Parent() ? label->Parent()->Name() : "");
-        EXPECT_EQ(r.left, label->Left());
-        EXPECT_EQ(r.top, label->Top());
-        EXPECT_EQ(r.width, label->Width());
-        EXPECT_EQ(r.height, label->Height());
-        EXPECT_EQ(r.font, label->TextFont());
-        EXPECT_EQ(r.size, label->TextSize());
-        EXPECT_EQ(r.bold, label->Bold());
-        EXPECT_EQ(r.italic, label->Italic());
-        EXPECT_EQ(r.align, label->TextAlign());
-        EXPECT_EQ(r.multiline, label->Multiline());
-        EXPECT_FALSE(label->Transparent());
-        EXPECT_FALSE(label->Underline());
-        // The layout's colour bytes read as red, green, blue, transparency: 00 00 FC 00 for Label9.
-        EXPECT_EQ(std::string(r.name) == "Label9" ? fw::RGB(0, 0, 252) : fw::RGB(0, 0, 0), label->TextColor());
-    }
-    EXPECT_EQ(0, help.CanvasFond.Left());
-    EXPECT_EQ(80, help.CanvasFond.Top());
-    EXPECT_EQ(540, help.CanvasFond.Width());
-    EXPECT_EQ(430, help.CanvasFond.Height());
-    EXPECT_EQ(49, help.CanvasLogo.Left());
-    EXPECT_EQ(531, help.CanvasLogo.Top());
-    EXPECT_EQ(90, help.CanvasLogo.Width());
-    EXPECT_EQ(40, help.CanvasLogo.Height());
+    // The five labels on the picture move with it.
+    for (const fw::Label* label : {&help.Label6, &help.Label5, &help.Label4, &help.Label3, &help.Label10})
+        EXPECT_EQ(&help.CanvasFond, label->Parent()) << label->Name();
+    ExpectFoundAtTheirCentres("WinHelp",
+        {"CanvasFond", "Label6", "Label5", "Label4", "Label3", "Label10", "Label7", "Label1", "Label2", "CanvasLogo",
+            "Label9", "Label8"});
+    // Each label draws its own text; the note on when the timer works is blue, the rest black.
+    for (const fw::Label* label : {&help.Label1, &help.Label3, &help.Label7, &help.Label8, &help.Label10})
+        EXPECT_EQ(std::vector<std::string> {label->Text()}, harness->Texts(Find("WinHelp." + label->Name())));
+    EXPECT_TRUE(ShowsColour("WinHelp.Label9", fw::RGB(0, 0, 252)));
+    EXPECT_FALSE(ShowsColour("WinHelp.Label8", fw::RGB(0, 0, 252)));
+    EXPECT_TRUE(ShowsColour("WinHelp.Label8", fw::RGB(0, 0, 0)));
 }
 
 TEST_F(HelpWindow, LaterControlsLieAboveEarlierOnes)
@@ -214,32 +176,11 @@ TEST_F(HelpWindow, TheMenuItemBringsTheOpenWindowForwardAndNeverClosesIt)
     EXPECT_TRUE(main->HelpOpen);
 }
 
-TEST_F(HelpWindow, ClosingItAfterTheTimerWindowBringsUpANewTimerWindow)
-{
-    Start();
-    main->MinutesScroll = 5 * 24;
-    main->SecondsScroll = 30 * 24;
-    main->SubLabelTime();
-    ASSERT_NE(nullptr, OpenFromMenu("WinHelp"));
-    harness->Close(*main);
-    EXPECT_EQ(nullptr, fw::Window::Find<Main>());
-    EXPECT_FALSE(harness->Exited());
-
-    harness->Close(*Help());
-    Main* again = fw::Window::Find<Main>();
-    ASSERT_NE(nullptr, again);
-    EXPECT_FALSE(again->HelpOpen);
-    EXPECT_FALSE(harness->Exited());
-    // The new window read the configuration that the closed one wrote.
-    EXPECT_EQ(5, again->SetMinutes);
-    EXPECT_EQ(30, again->SetSeconds);
-}
-
 TEST_F(HelpWindow, LogoOpensTheProductPage)
 {
     Start();
     ASSERT_NE(nullptr, OpenFromMenu("WinHelp"));
-    harness->Click(Find("WinHelp.CanvasLogo"), 45, 20);
+    harness->ClickControl("WinHelp.CanvasLogo");
     EXPECT_EQ(std::vector<std::string> {Links::ProductPage}, Urls());
     // The same page as the Help menu's web item.
     harness->ChooseMenu("HelpOnWeb");

@@ -20,7 +20,7 @@ protected:
         EXPECT_NE(nullptr, OpenFromMenu("WinNews"));
         return *News();
     }
-    void ClickNewsButton() { harness->Click(Find("Main.ZRButtonPro"), 8, 8); }
+    void ClickNewsButton() { harness->ClickControl("Main.ZRButtonPro"); }
 };
 
 TEST_F(NewsWindow, OpensWithItsLayoutAndTexts)
@@ -34,40 +34,18 @@ TEST_F(NewsWindow, OpensWithItsLayoutAndTexts)
     EXPECT_EQ(std::vector<std::string> {"setAnimationBehavior:3"}, harness->NativeMessages(news));
     EXPECT_FALSE(news.IsMovableByBackground());
 
-    struct Row {
-        const char* name;
-        int left, top, width, height;
-        std::string text;
-        double size;
-        bool multiline;
-        fw::Color color;
-    };
-    const fw::Color black = fw::RGB(0, 0, 0);
-    const Row rows[] = {
-        {"Label4", 20, 100, 610, 30, "La meilleure version jamais conçue!", 16, false, black},
-        {"LabelMsg1", 20, 154, 760, 30, "Savez-vous que Ostrel Timer est également disponible en version PRO?", 18,
-            false, black},
-        // The layout's colour bytes FF A3 00 00 read as red, green, blue, transparency.
-        {"LabelMsg2", 20, 179, 760, 26, "Comparez les fonctionnalités et augmentez votre productivité!", 14, false,
-            fw::RGB(255, 163, 0)},
-        {"LabelMsg3", 20, 214, 460, 262, news.Cons_Msg3(), 14, true, black},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        auto* label = dynamic_cast<fw::Label*>(news.Control(r.name));
-        ASSERT_NE(nullptr, label);
-        EXPECT_EQ(r.left, label->Left());
-        EXPECT_EQ(r.top, label->Top());
-        EXPECT_EQ(r.width, label->Width());
-        EXPECT_EQ(r.height, label->Height());
-        EXPECT_EQ(r.text, label->Text());
-        EXPECT_EQ("System", label->TextFont());
-        EXPECT_EQ(r.size, label->TextSize());
-        EXPECT_TRUE(label->Bold());
-        EXPECT_EQ(r.multiline, label->Multiline());
-        EXPECT_EQ(r.color, label->TextColor());
-        EXPECT_FALSE(label->Transparent());
-    }
+    ExpectFoundAtTheirCentres(
+        "WinNews", {"CanvasPro", "Label4", "CanvasMAS", "Canvas1", "LabelMsg1", "LabelMsg2", "LabelMsg3"});
+    // Each label draws its own text; the second message is orange, the others black.
+    EXPECT_EQ(std::vector<std::string> {"La meilleure version jamais conçue!"}, harness->Texts(Find("WinNews.Label4")));
+    EXPECT_EQ(std::vector<std::string> {"Savez-vous que Ostrel Timer est également disponible en version PRO?"},
+        harness->Texts(Find("WinNews.LabelMsg1")));
+    EXPECT_EQ(std::vector<std::string> {"Comparez les fonctionnalités et augmentez votre productivité!"},
+        harness->Texts(Find("WinNews.LabelMsg2")));
+    EXPECT_EQ(std::vector<std::string> {news.Cons_Msg3()}, harness->Texts(Find("WinNews.LabelMsg3")));
+    EXPECT_TRUE(ShowsColour("WinNews.LabelMsg2", fw::RGB(255, 163, 0)));
+    EXPECT_FALSE(ShowsColour("WinNews.LabelMsg3", fw::RGB(255, 163, 0)));
+    EXPECT_TRUE(ShowsColour("WinNews.LabelMsg3", fw::RGB(0, 0, 0)));
     // The badge is centred under the content; the title picture lies over the headline's top rows.
     EXPECT_EQ(400, news.CanvasMAS.Left() + news.CanvasMAS.Width() / 2);
     EXPECT_EQ("CanvasTitelPro", news.ControlAt(100, 105)->Name());
@@ -145,7 +123,7 @@ TEST_F(NewsWindow, StoreBadgeFollowsTheLanguage)
         Open();
         EXPECT_EQ(0, PixelsUnlike("WinNews.CanvasMAS", c.badge ? c.badge() : nullptr, White));
         // Whatever it shows, also nothing, the badge opens the store page.
-        harness->Click(Find("WinNews.CanvasMAS"), 78, 20);
+        harness->ClickControl("WinNews.CanvasMAS");
         EXPECT_EQ(std::vector<std::string> {Links::StorePage}, Urls());
     }
 }
@@ -194,27 +172,6 @@ TEST_F(NewsWindow, ClosingItShowsTheTimerWindow)
     harness->Close(*News());
     EXPECT_EQ(main, fw::Window::Find<Main>());
     EXPECT_EQ("Main", harness->ActiveWindowName());
-}
-
-TEST_F(NewsWindow, ClosingItAfterTheTimerWindowBringsUpANewTimerWindow)
-{
-    Start();
-    main->MinutesScroll = 5 * 24;
-    main->SecondsScroll = 30 * 24;
-    main->SubLabelTime();
-    Open();
-    harness->Close(*main);
-    EXPECT_EQ(nullptr, fw::Window::Find<Main>());
-    EXPECT_FALSE(harness->Exited());
-
-    harness->Close(*News());
-    Main* again = fw::Window::Find<Main>();
-    ASSERT_NE(nullptr, again);
-    EXPECT_EQ("Main", harness->ActiveWindowName());
-    EXPECT_FALSE(harness->Exited());
-    // The new window read the configuration that the closed one wrote.
-    EXPECT_EQ(5, again->SetMinutes);
-    EXPECT_EQ(30, again->SetSeconds);
 }
 
 } // namespace

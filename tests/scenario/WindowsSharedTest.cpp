@@ -233,4 +233,32 @@ TEST_F(SecondaryWindows, LinksOpenTheirPageOnlyForAReleaseStrictlyInside)
     }
 }
 
+// The quick-help window and the news window open without blocking, so the timer window can be closed
+// behind them; the about box is modal.
+TEST_F(SecondaryWindows, ClosingOneAfterTheTimerWindowBringsUpANewTimerWindow)
+{
+    for (const char* window : {"WinHelp", "WinNews"}) {
+        SCOPED_TRACE(window);
+        Start();
+        main->MinutesScroll = 5 * 24;
+        main->SecondsScroll = 30 * 24;
+        main->SubLabelTime();
+        fw::Window* secondary = OpenFromMenu(window);
+        ASSERT_NE(nullptr, secondary);
+        harness->Close(*main);
+        EXPECT_EQ(nullptr, fw::Window::Find<Main>());
+        EXPECT_FALSE(harness->Exited());
+
+        harness->Close(*secondary);
+        Main* again = fw::Window::Find<Main>();
+        ASSERT_NE(nullptr, again);
+        EXPECT_EQ("Main", harness->ActiveWindowName());
+        EXPECT_FALSE(again->HelpOpen);
+        EXPECT_FALSE(harness->Exited());
+        // The new window read the configuration that the closed one wrote.
+        EXPECT_EQ(5, again->SetMinutes);
+        EXPECT_EQ(30, again->SetSeconds);
+    }
+}
+
 } // namespace

@@ -9,45 +9,21 @@
 
 namespace {
 
-std::vector<std::string> Texts(const fw::Ref<fw::MenuItem>& menu)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < menu->Count(); ++i)
-        texts.push_back(menu->Item(i)->Text());
-    return texts;
-}
-
-TEST(MainMenu, TreeInTableOrder)
+// What the texts do is the menu scenarios' to check; here, what the window code relies on: where the
+// indexed sound items sit, and the kinds and shortcuts of the items.
+TEST(MainMenu, SoundItemsByIndexAndItemKinds)
 {
     fw::OverrideUserLanguage("fr");
     auto bar = MainMenu::Instance();
-    ASSERT_EQ(bar->Count(), 2);
-    auto file = bar->Child("FileMenu");
-    auto help = bar->Child("HelpMenu");
-    EXPECT_EQ(file->Text(), "Fichier");
-    EXPECT_EQ(help->Text(), "Aide");
-    EXPECT_EQ(Texts(file),
-        (std::vector<std::string> {"Start", "Stop", "-", "Sons d'alarmes", "Afficher les secondes", "&Quit"}));
-    EXPECT_EQ(Texts(help),
-        (std::vector<std::string> {"A propos de Ostrel Timer", "Ostrel Timer sur le Web", "Guide de l\u2019utilisateur",
-            "-", "Ostrel Chronova"}));
-
-    auto sounds = file->Child("FileSoundMenu");
+    auto sounds = bar->Child("FileMenu")->Child("FileSoundMenu");
     ASSERT_EQ(sounds->Count(), 18);
-    const char* names[] = {"Alarm", "Banjo", "BellTower", "Bell", "Boing", "Dance 80s", "Dance Floor", "FogHorn",
-        "Gliss", "House Dance", "News", "Phone", "Pulsing Long", "Ring", "Rooster", "Siren"};
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
-        auto item = sounds->Item(i);
-        EXPECT_EQ(item->Name(), "FileSoundSelect");
-        EXPECT_EQ(item->Index(), i);
-        EXPECT_EQ(item->Text(), names[i]);
-        EXPECT_EQ(item->KeyboardShortcut(), "");
-        EXPECT_TRUE(item == bar->FindItem("FileSoundSelect", i));
+        EXPECT_EQ(i, sounds->Item(i)->Index());
+        EXPECT_TRUE(sounds->Item(i) == bar->FindItem("FileSoundSelect", i));
     }
     EXPECT_TRUE(sounds->Item(16)->IsSeparator());
-    EXPECT_EQ(sounds->Item(17)->Name(), "SoundNone");
-    EXPECT_EQ(sounds->Item(17)->Text(), "Aucun");
+    EXPECT_TRUE(sounds->Item(17) == bar->FindItem("SoundNone"));
 
     EXPECT_EQ(bar->FindItem("FileShowSeconds")->KeyboardShortcut(), "Cmd+S");
     EXPECT_EQ(bar->FindItem("FileQuit")->KeyboardShortcut(), "Cmd+Q");

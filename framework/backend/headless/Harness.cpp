@@ -364,4 +364,52 @@ std::string Harness::ActiveWindowName() const
     return w ? w->ClassName() : "";
 }
 
+bool Harness::ClickControl(const std::string& name)
+{
+    Target target = Find(name);
+    if (!target.control)
+        return false;
+    Click(target, target.control->Width() / 2, target.control->Height() / 2);
+    return true;
+}
+
+bool Harness::ChooseMenuPath(const std::string& path)
+{
+    Window* window = MenuWindow();
+    if (!window)
+        return false;
+    // The texts are those of the open menu, after its enabling has run.
+    window->UpdateMenuItems();
+    Ref<MenuItem> menu = window->MenuBar();
+    size_t start = 0;
+    while (menu && start <= path.size()) {
+        size_t end = path.find('/', start);
+        const std::string step = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        Ref<MenuItem> found;
+        for (int i = 0; i < menu->Count() && !found; ++i) {
+            Ref<MenuItem> item = menu->Item(i);
+            if (item->DisplayText() == step || item->Text() == step || item->Name() == step)
+                found = item;
+        }
+        menu = found;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (!menu)
+        return false;
+    window->ChooseMenuItem(menu);
+    m_backend.AfterInput();
+    return true;
+}
+
+RectControl* Harness::ControlAtCentreOf(const std::string& name) const
+{
+    Target target = Find(name);
+    if (!target.control)
+        return nullptr;
+    return target.window->ControlAt(
+        target.WindowX(target.control->Width() / 2), target.WindowY(target.control->Height() / 2));
+}
+
 } // namespace fw

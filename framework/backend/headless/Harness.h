@@ -102,6 +102,17 @@ public:
     size_t ScriptedStepsLeft() const { return m_script.size(); }
     void DismissNextPopUp() { m_backend.QueuePopUpAnswer(std::nullopt); }
 
+    // ---- Acting on things by name, as a user reads them ----
+    // Clicks the control ("Window.Control") at its centre. Returns false when no such control is open.
+    bool ClickControl(const std::string& name);
+    // Chooses a menu item by the texts the menus show once their enabling has run, from the menu bar down,
+    // separated by "/": "Fichier/Sons d'alarmes/Banjo". Each step matches the shown text (without mnemonic
+    // marks) or the item's name. Returns false when no item has that path; a disabled item does nothing.
+    bool ChooseMenuPath(const std::string& path);
+    // The topmost control that takes input at the centre of the named control, or nullptr; hit-testing as
+    // a click there sees it.
+    RectControl* ControlAtCentreOf(const std::string& name) const;
+
     // ---- Reading ----
     // The colour of the last painted frame at a target point (not premultiplied; print it with ToHexRGBA);
     // nullopt outside the frame or before the first paint.
