@@ -96,6 +96,7 @@ TEST(UiControlTable, RowsMakeTheControlsAndReachTheWindowsHandlers)
 
 TEST(UiControlTable, ARowWhoseControlLacksTheEventIsABug)
 {
+    fw::Harness h;
     TableWindow w;
     w.mismatched = true;
     EXPECT_THROW(w.CreateControls(), std::bad_cast);
