@@ -18,7 +18,7 @@ struct Fault {
     std::string name;
     std::function<void(const TempBundle&)> damage;
     std::string named;
-    // The script really runs (headless runs are only counted), with this time limit.
+    // The script really runs, under a short time limit; headless runs are only counted.
     bool realScript = false;
 };
 
