@@ -399,6 +399,15 @@ void Window::DestroyClosedWindows()
     dead.clear();
 }
 
+void Window::ForgetPlatformWindows()
+{
+    for (const auto& list : {OpenList(), ZOrder()})
+        for (Window* w : list)
+            (void)w->m_platform.release();
+    for (const auto& w : Graveyard())
+        (void)w->m_platform.release();
+}
+
 void Window::CloseAll()
 {
     // A window's Close may open another (a window that brings up the main window when it closes), so go

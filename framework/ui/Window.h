@@ -277,6 +277,9 @@ public:
     static void PaintDirtyWindows();
     // Closes every window, front to back (quitting).
     static void CloseAll();
+    // The window system has lost its display: every window lets go of its native side without calling it
+    // again (it cannot answer any more) and goes on without one, as under a headless run.
+    static void ForgetPlatformWindows();
 
     // For NativeObject.
     void ReceiveNativeMessage(const std::string& selector, const std::vector<NativeArg>& args);
