@@ -40,6 +40,8 @@ struct Row {
     Bounds bounds;
     Text text;
     Handlers handlers;
+    // The tooltip; empty for none.
+    const char* helpTag = "";
 };
 
 // Every label is transparent, left-aligned and on one line.
@@ -107,7 +109,8 @@ void WinAbout::_CreateControls0()
                 .MouseUp = &WinAbout::CanvasMWV_MouseUp,
                 .MouseDown = &WinAbout::CanvasMWV_MouseDown,
                 .MouseExit = &WinAbout::CanvasMWV_MouseExit,
-                .MouseEnter = &WinAbout::CanvasMWV_MouseEnter}},
+                .MouseEnter = &WinAbout::CanvasMWV_MouseEnter},
+            Links::ToolkitSite},
         {"TextWeb", TextWeb, {210, 126, 220, 20}, {Links::MakerHost, nullptr, Link},
             {.MouseUp = &WinAbout::TextWeb_MouseUp,
                 .MouseDown = &WinAbout::TextWeb_MouseDown,
@@ -131,6 +134,7 @@ void WinAbout::_CreateControls0()
             canvas->SetTransparent(true);
         }
         SecondaryWindow::Place(row.control, row.bounds);
+        row.control.SetHelpTag(row.helpTag);
         Hook(*this, row.control, row.handlers);
     }
 }

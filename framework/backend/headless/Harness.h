@@ -102,6 +102,15 @@ public:
     size_t ScriptedStepsLeft() const { return m_script.size(); }
     void DismissNextPopUp() { m_backend.QueuePopUpAnswer(std::nullopt); }
 
+    // ---- Help tags ----
+    // The desktop shows a control's help tag once the pointer has rested on it this long (GTK's delay). A
+    // press, a wheel turn or a key hides it until the pointer moves again.
+    static constexpr int64_t kHelpTagDelayMs = 500;
+    // The help tag on screen now, or "" when none is.
+    std::string ShownHelpTag();
+    // Every help tag shown so far, oldest first (one entry each time one appears).
+    const std::vector<std::string>& HelpTagsShown();
+
     // ---- Reading ----
     // The colour of the last painted frame at a target point (not premultiplied; print it with ToHexRGBA);
     // nullopt outside the frame or before the first paint.
@@ -121,12 +130,28 @@ private:
     // Input that arrives while a popup menu is open closes the menu and goes no further, as on the desktop.
     bool DismissOpenPopUp();
     void SendMouse(const Target& target, MouseEvent event);
+    // Follows the pointer for the help tags after an event at that window point.
+    void TrackHelpTag(fw::Window& window, const MouseEvent& event);
+    // Records the pending help tag once its delay has passed with the pointer still on its control.
+    void SettleHelpTag();
+    bool HelpTagStillPointed() const;
 
     HeadlessBackend m_backend;
     std::unique_ptr<Application> m_application;
     fw::Window* m_pointerWindow = nullptr;
     bool m_started = false;
     std::deque<std::function<void()>> m_script;
+    // The help tag under the pointer: its window and control, the pointer's last window point, since when
+    // the pointer has rested there, and whether the tag is on screen.
+    struct HelpTagState {
+        fw::Window* window = nullptr;
+        RectControl* control = nullptr;
+        int x = 0;
+        int y = 0;
+        int64_t restingSince = 0;
+        bool shown = false;
+    } m_helpTag;
+    std::vector<std::string> m_helpTagsShown;
 };
 
 } // namespace fw
