@@ -14,14 +14,24 @@
 
 namespace fw {
 
+namespace {
+
+int ClampedSum(int origin, int offset)
+{
+    int64_t sum = static_cast<int64_t>(origin) + offset;
+    return static_cast<int>(std::clamp<int64_t>(sum, -Target::kMaxCoordinate, Target::kMaxCoordinate));
+}
+
+} // namespace
+
 int Target::WindowX(int x) const
 {
-    return control ? control->Left() + x : x;
+    return ClampedSum(control ? control->Left() : 0, x);
 }
 
 int Target::WindowY(int y) const
 {
-    return control ? control->Top() + y : y;
+    return ClampedSum(control ? control->Top() : 0, y);
 }
 
 Harness::Harness(HeadlessBackend::Options options)

@@ -22,10 +22,15 @@ class Window;
 // Coordinates given with a window target are window coordinates (the title strip has negative y); with a
 // control target they are relative to the control's top-left corner.
 struct Target {
+    // How far from a window's origin a point may lie. A pointer is never further from a window than a few
+    // screens; points given further out are clamped to this, so that no window arithmetic on them can
+    // overflow.
+    static constexpr int kMaxCoordinate = 1000000;
+
     fw::Window* window = nullptr;
     RectControl* control = nullptr;
     explicit operator bool() const { return window != nullptr; }
-    // Window coordinates of a point given in this target's coordinates.
+    // Window coordinates of a point given in this target's coordinates, clamped to +-kMaxCoordinate.
     int WindowX(int x) const;
     int WindowY(int y) const;
 };
