@@ -214,6 +214,7 @@ TEST_F(AboutBox, MadeWithLogoShowsTheAddressItOpensAsATooltipAfterTheHoverDelay)
     harness->Move(logo, 50, 20);
     EXPECT_EQ(Links::ToolkitSite, harness->ShownHelpTag());
     harness->Click(logo, 50, 20);
+    harness->Advance(delay);
     EXPECT_EQ("", harness->ShownHelpTag());
     EXPECT_EQ(std::vector<std::string> {Links::ToolkitSite}, Urls());
 

@@ -167,12 +167,13 @@ void Harness::TrackHelpTag(fw::Window& window, const MouseEvent& event)
     bool windowOpen = std::find(open.begin(), open.end(), &window) != open.end();
     RectControl* control = windowOpen ? window.HelpTagControlAt(event.x, event.y) : nullptr;
     bool hides = event.kind == MouseEvent::Kind::Down || event.kind == MouseEvent::Kind::Wheel;
-    if (hides || !control) {
+    if (hides || !control || (event.kind != MouseEvent::Kind::Move && control != m_helpTag.control)) {
         m_helpTag = {};
         return;
     }
-    // Moving on the control whose tag shows keeps it; until it shows, every move starts the wait again.
-    if (control == m_helpTag.control && m_helpTag.shown)
+    // Only a move of the free pointer starts the wait; moving on the control whose tag shows keeps it, and
+    // until it shows every move starts the wait again.
+    if (event.kind != MouseEvent::Kind::Move || (control == m_helpTag.control && m_helpTag.shown))
         return;
     m_helpTag = {&window, control, event.x, event.y, Clock().MonotonicMicros(), false};
 }
