@@ -40,8 +40,8 @@ void BM_TimerWindowIdle(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    main->SecondsScroll = 5 * 24;
-    main->MinutesScroll = 12 * 24;
+    main->SecondsScroll = fw::Integer {5} * 24;
+    main->MinutesScroll = fw::Integer {12} * 24;
     main->SubLabelTime();
     program->Harness().Advance(500);
     Repaint(state, *main);
@@ -56,7 +56,7 @@ void BM_TimerWindowRunning(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    main->MinutesScroll = 25 * 24;
+    main->MinutesScroll = fw::Integer {25} * 24;
     main->SubLabelTime();
     main->SubStart();
     // Past the slide, with a few ticks counted.
@@ -72,7 +72,7 @@ void BM_AlertBand(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    WinAlert& band = fw::ImplicitInstance<WinAlert>();
+    auto& band = fw::ImplicitInstance<WinAlert>();
     // Grown to its final size and armed, so that the hint is drawn too.
     program->Harness().Advance(2000);
     if (band.Width() != 1920 || band.Height() != 200 || !band.TimeToClose) {

@@ -38,13 +38,13 @@ fw::Ref<fw::MenuItem> NewItem(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::Quit:
-        return fw::Ref<fw::MenuItem>(std::make_shared<fw::QuitMenuItem>());
+        return {std::make_shared<fw::QuitMenuItem>()};
     case ItemKind::About:
-        return fw::Ref<fw::MenuItem>(std::make_shared<fw::AppleMenuItem>());
+        return {std::make_shared<fw::AppleMenuItem>()};
     case ItemKind::Plain:
         break;
     }
-    return fw::Ref<fw::MenuItem>(std::make_shared<fw::MenuItem>());
+    return {std::make_shared<fw::MenuItem>()};
 }
 
 } // namespace

@@ -31,8 +31,8 @@ struct ValueElement {
 // the bottom.
 bool OnSomeScreen(fw::Integer left, fw::Integer top, int minWidth, int minHeight)
 {
-    const double x = static_cast<double>(left);
-    const double y = static_cast<double>(top);
+    const auto x = static_cast<double>(left);
+    const auto y = static_cast<double>(top);
     for (int i = 0; i < fw::ScreenCount(); ++i) {
         fw::Ref<fw::ScreenInfo> s = fw::Screen(i);
         if (x > s->AvailableLeft() - minWidth / 2.0 && x < s->AvailableLeft() + s->AvailableWidth() - minWidth / 2.0

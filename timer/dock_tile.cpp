@@ -66,10 +66,10 @@ void Main::SubDockIcon()
         size = static_cast<float>(140 * k);
     }
     g.SetTextSize(size);
-    const double y = static_cast<double>(fw::ToInteger(180 * k));
+    const auto y = static_cast<double>(fw::ToInteger(180 * k));
 
     const fw::Integer w = fw::ToInteger(g.StringWidth(text));
-    const double x = static_cast<double>(fw::ToInteger((g.Width() - static_cast<double>(w)) / 2));
+    const auto x = static_cast<double>(fw::ToInteger((g.Width() - static_cast<double>(w)) / 2));
     g.SetForeColor(fw::RGB(16, 16, 16, 0));
     g.DrawString(text, x + 4, y + 4, 0, false);
     g.SetForeColor(ZRButtonPause.IsON ? fw::RGB(212, 64, 60, 0) : fw::RGB(252, 252, 252, 0));

@@ -236,7 +236,7 @@ void Main::CanvasWatch_Paint(fw::Canvas&, fw::Graphics& g)
     g.SetTextFont("System");
     g.SetBold(true);
     g.SetTextSize(22);
-    const double y = static_cast<double>(fw::ToInteger(g.StringHeight(myLabelTime, g.Width()) / 1.2));
+    const auto y = static_cast<double>(fw::ToInteger(g.StringHeight(myLabelTime, g.Width()) / 1.2));
     g.SetForeColor(fw::RGB(16, 16, 16, 128));
     g.DrawString(myLabelTime, 33, y + 1);
     g.SetForeColor(fw::RGB(255, 255, 255, 0));

@@ -124,8 +124,8 @@ void Main::CanvasShow_Paint(fw::Canvas&, fw::Graphics& g)
         w = fw::ToInteger(g.StringWidth(t));
     } while (!(w < g.Width() - 28) && !(g.TextSize() < 10));
 
-    const double x = static_cast<double>(fw::ToInteger((g.Width() - static_cast<double>(w)) / 2));
-    const double y = static_cast<double>(fw::ToInteger(63 + g.TextSize() / 3));
+    const auto x = static_cast<double>(fw::ToInteger((g.Width() - static_cast<double>(w)) / 2));
+    const auto y = static_cast<double>(fw::ToInteger(63 + g.TextSize() / 3));
     g.SetForeColor(fw::RGB(16, 16, 16, 128));
     g.DrawString(t, x + 3, y + 3, 0, false);
     if (ZRButtonPause.IsON)

@@ -1,6 +1,6 @@
 #include "framework/core/Report.h"
 
-#include <errno.h>
+#include <cerrno>
 
 #include <cstdio>
 

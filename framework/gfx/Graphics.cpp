@@ -41,7 +41,7 @@ public:
     static TextEngine& Instance()
     {
         // Never destroyed: fonts and layouts stay valid until the process ends.
-        static TextEngine* engine = new TextEngine();
+        static auto* engine = new TextEngine();
         return *engine;
     }
 

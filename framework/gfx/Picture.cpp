@@ -70,7 +70,8 @@ Color Picture::Pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         throw OutOfBoundsException();
     cairo_surface_flush(m_surface);
-    const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+    const unsigned char* row
+        = cairo_image_surface_get_data(m_surface) + ptrdiff_t {y} * cairo_image_surface_get_stride(m_surface);
     uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
     int alpha = static_cast<int>(value >> 24);
     if (alpha == 0)
@@ -102,11 +103,11 @@ cairo_surface_t* Picture::CompositeSurface() const
     int outStride = cairo_image_surface_get_stride(m_composite);
 
     for (int y = 0; y < m_height; ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(pixels + y * pixelStride);
-        auto* target = reinterpret_cast<uint32_t*>(out + y * outStride);
+        const auto* source = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t {y} * pixelStride);
+        auto* target = reinterpret_cast<uint32_t*>(out + ptrdiff_t {y} * outStride);
         int my = mask.m_height == m_height ? y : static_cast<int>(static_cast<int64_t>(y) * mask.m_height / m_height);
         const uint32_t* maskRow
-            = mask.m_height > 0 ? reinterpret_cast<const uint32_t*>(maskPixels + my * maskStride) : nullptr;
+            = mask.m_height > 0 ? reinterpret_cast<const uint32_t*>(maskPixels + ptrdiff_t {my} * maskStride) : nullptr;
         for (int x = 0; x < m_width; ++x) {
             uint32_t grey = 0;
             if (maskRow && mask.m_width > 0) {

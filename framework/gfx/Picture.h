@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-typedef struct _cairo_surface cairo_surface_t;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace fw {
 

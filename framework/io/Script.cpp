@@ -4,9 +4,9 @@
 #include "framework/core/Platform.h"
 #include "framework/core/Report.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -23,7 +23,7 @@ Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file)
         close(fd);
         throw IOException("cannot read " + path + ": not a file");
     }
-    return Ref<TextInputStream>(std::shared_ptr<TextInputStream>(new TextInputStream(fd)));
+    return {std::shared_ptr<TextInputStream>(new TextInputStream(fd))};
 }
 
 TextInputStream::~TextInputStream()

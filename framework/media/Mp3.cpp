@@ -56,16 +56,18 @@ std::optional<FrameHeader> ParseHeader(const std::string& bytes, size_t at)
     int padding = (b2 >> 1) & 1;
     header.mono = (b3 >> 6) == 3;
     header.crc = (b1 & 1) == 0;
+    int frameBytes = 0;
     if (header.layer == 1) {
         header.samplesPerFrame = 384;
-        header.length = static_cast<size_t>((12 * bitrate / header.sampleRate + padding) * 4);
+        frameBytes = (12 * bitrate / header.sampleRate + padding) * 4;
     } else if (header.layer == 2 || header.version == 1) {
         header.samplesPerFrame = 1152;
-        header.length = static_cast<size_t>(144 * bitrate / header.sampleRate + padding);
+        frameBytes = 144 * bitrate / header.sampleRate + padding;
     } else {
         header.samplesPerFrame = 576;
-        header.length = static_cast<size_t>(72 * bitrate / header.sampleRate + padding);
+        frameBytes = 72 * bitrate / header.sampleRate + padding;
     }
+    header.length = static_cast<size_t>(frameBytes);
     if (header.length < 4)
         return std::nullopt;
     return header;

@@ -82,7 +82,7 @@ RowBinder<W> On(std::function<R(EventArgs...)> C::*event, R (W::*handler)(Handle
             source.*event = [&window, handler](EventArgs... args) -> R { return (window.*handler)(args...); };
         } else {
             using Sender = std::remove_reference_t<std::tuple_element_t<0, std::tuple<HandlerArgs...>>>;
-            Sender& sender = detail::RowObjectAs<Sender>(object);
+            auto& sender = detail::RowObjectAs<Sender>(object);
             source.*event
                 = [&window, &sender, handler](EventArgs... args) -> R { return (window.*handler)(sender, args...); };
         }

@@ -102,7 +102,7 @@ NativeObject ViewReceiver::Receive(const std::string& selector, const std::vecto
         case Kind::Content:
             return NativeObject(std::make_shared<ViewReceiver>(Kind::Frame, &window, nullptr));
         case Kind::Frame:
-            return NativeObject();
+            return {};
         case Kind::ControlView:
             if (m_control->Parent())
                 return m_control->Parent()->Handle();
@@ -135,7 +135,7 @@ NativeObject ViewReceiver::Receive(const std::string& selector, const std::vecto
         if (m_kind != Kind::Frame)
             throw RuntimeException("only the frame view takes added subviews");
         window.NoteFrameViewSubview(view->ControlOf());
-        return NativeObject();
+        return {};
     }
     throw RuntimeException("unrecognized selector sent to a view: " + selector);
 }
@@ -153,7 +153,7 @@ public:
         if (selector == "contentView")
             return NativeObject(std::make_shared<ViewReceiver>(ViewReceiver::Kind::Content, m_window, nullptr));
         m_window->ReceiveNativeMessage(selector, args);
-        return NativeObject();
+        return {};
     }
     std::string Describe() const override { return "NSWindow"; }
     void Detach() override { m_window = nullptr; }

@@ -70,7 +70,7 @@ NativeObject NativeObject::SendArgs(const std::string& selector, const std::vect
     if (!m_receiver) {
         if (m_isNumber)
             throw RuntimeException("a number does not take the message " + selector);
-        return NativeObject();
+        return {};
     }
     return m_receiver->Receive(selector, args);
 }
@@ -109,7 +109,7 @@ public:
     {
         if (selector == "currentEvent") {
             if (!CurrentEvent().active)
-                return NativeObject();
+                return {};
             return NativeObject(std::make_shared<CurrentEventReceiver>());
         }
         throw RuntimeException("unrecognized selector sent to the application: " + selector);
@@ -138,7 +138,7 @@ NativeObject objc_getClass(const std::string& name)
         static auto cls = std::make_shared<ApplicationClassReceiver>();
         return NativeObject(cls);
     }
-    return NativeObject();
+    return {};
 }
 
 } // namespace fw

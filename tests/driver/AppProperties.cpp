@@ -13,8 +13,8 @@ Value VersionText(std::string ZRBundleVersion::*text)
 {
     fw::Ref<ZRBundleVersion> version = App().ZRVersion;
     if (version.IsNil())
-        return Value();
-    return Value((*version).*text);
+        return {};
+    return {(*version).*text};
 }
 
 const Rows rows([] {

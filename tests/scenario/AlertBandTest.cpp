@@ -220,7 +220,7 @@ TEST_P(AlertDismissal, ClosesWhenTheRulesSay)
     std::vector<Step> steps;
     for (const auto& [at, action] : c.actions) {
         steps.push_back(Until(at));
-        steps.push_back([this, action = std::string(action)] {
+        steps.emplace_back([this, action = std::string(action)] {
             if (action == "click")
                 harness->Click(BandTarget(), 700, 100);
             else if (action == "deactivate")
@@ -234,12 +234,12 @@ TEST_P(AlertDismissal, ClosesWhenTheRulesSay)
     if (c.closesAt > 0) {
         if (c.closesAt > c.actions.back().first) {
             steps.push_back(Until(c.closesAt - 1));
-            steps.push_back([this] { EXPECT_NE(nullptr, Band()); });
+            steps.emplace_back([this] { EXPECT_NE(nullptr, Band()); });
             steps.push_back(Until(c.closesAt));
         }
     } else {
         steps.push_back(Until(4000));
-        steps.push_back([this] {
+        steps.emplace_back([this] {
             EXPECT_TRUE(Band()->TimeToClose);
             Band()->Close();
         });

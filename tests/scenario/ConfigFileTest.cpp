@@ -85,7 +85,7 @@ TEST(ConfigFile, WrittenAtCloseAndReadBackAtTheNextOpen)
         ASSERT_TRUE(program->started);
         Main& w = *program->main;
         w.HoursScroll = 24;
-        w.MinutesScroll = 30 * 24;
+        w.MinutesScroll = fw::Integer {30} * 24;
         w.SecondsScroll = 0;
         w.SubLabelTime();
         w.SubSoundSelect(-1);

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
 
 // A configuration folder that outlives several runs of the program, removed at the end.

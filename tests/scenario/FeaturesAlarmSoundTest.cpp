@@ -22,7 +22,7 @@ protected:
         FeaturesScenario::SetUp();
         // Nothing the earlier tests of this process started goes on playing here.
         main->SubSoundPlay(false);
-        for (auto sound : {Alarm(), Bell(), Click()})
+        for (const auto& sound : {Alarm(), Bell(), Click()})
             if (!sound.IsNil())
                 sound->Stop();
     }
@@ -60,8 +60,8 @@ TEST_F(AlarmSoundTest, ThePopUpListsTheSoundsBelowTheLabel)
     ClickLabel();
     ASSERT_FALSE(harness.Backend().PopUps().empty());
     std::vector<std::string> texts = kSoundNames;
-    texts.push_back("-");
-    texts.push_back("Aucun");
+    texts.emplace_back("-");
+    texts.emplace_back("Aucun");
     EXPECT_EQ(texts, LastPopUp().texts);
     std::vector<bool> checked(18, false);
     checked[9] = true;

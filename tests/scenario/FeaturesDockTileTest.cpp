@@ -81,8 +81,8 @@ TEST_F(DockTileTest, EvenCountsAreDrawnOverTheDockPicture)
         {0, false, "00:00", 35, kNearWhite},
         {-2, false, "00:00", 35, kNearWhite},
         // Hours wrap at 24, which only the command line reaches.
-        {30 * 3600, false, "06:00:00", 22.5, kNearWhite},
-        {24 * 3600, false, "00:00", 35, kNearWhite},
+        {fw::Integer {30} * 3600, false, "06:00:00", 22.5, kNearWhite},
+        {fw::Integer {24} * 3600, false, "00:00", 35, kNearWhite},
     };
     for (const Case& c : cases) {
         main->TimerValue = c.value;

@@ -69,7 +69,7 @@ TEST_F(KeyboardTest, TypedFieldsLandSixPixelsPastTheirPlaceAndGlideBack)
 TEST_F(KeyboardTest, HiddenSecondsLeaveTheSecondsDrumAlone)
 {
     main->SubShowSeconds(false);
-    main->SecondsScroll = 7 * 24;
+    main->SecondsScroll = fw::Integer {7} * 24;
     harness.Key("9");
     harness.Key("0");
     EXPECT_EQ("00:59", main->myLabelTime);

@@ -84,7 +84,7 @@ TEST_P(TimeUpWithBrokenResource, TheBandShowsAndTheCountdownEndsIdle)
     bool startedWhileUp = false;
     harness.ScriptNestedInput({
         [&] {
-            WinAlert* band = fw::Window::Find<WinAlert>();
+            auto* band = fw::Window::Find<WinAlert>();
             bandShown = band && band->Visible();
             if (auto pixel = harness.Pixel(harness.Find("WinAlert"), 0, 0))
                 bandPixel = fw::ToHexRGBA(*pixel);
@@ -94,7 +94,7 @@ TEST_P(TimeUpWithBrokenResource, TheBandShowsAndTheCountdownEndsIdle)
         [&] { harness.Click(harness.Find("WinAlert"), 100, 100); },
         [&] { harness.Advance(300); },
     });
-    main->SecondsScroll = 2 * 24;
+    main->SecondsScroll = fw::Integer {2} * 24;
     main->SubLabelTime();
     harness.Click(harness.Find("Main.ZRButtonStart"), 32, 32);
     harness.Advance(1000);

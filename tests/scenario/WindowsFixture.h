@@ -164,8 +164,9 @@ protected:
     // there: hit-testing and painting agree on the table's order.
     void ExpectFoundAtTheirCentres(const std::string& window, const std::vector<std::string>& names) const
     {
+        const std::string prefix = window + ".";
         for (const std::string& name : names) {
-            fw::RectControl* hit = harness->ControlAtCentreOf(window + "." + name);
+            fw::RectControl* hit = harness->ControlAtCentreOf(prefix + name);
             ASSERT_NE(nullptr, hit) << name;
             EXPECT_EQ(name, hit->Name());
         }

@@ -103,7 +103,7 @@ TEST_F(NewsWindow, StoreBadgeFollowsTheLanguage)
 {
     TempBundle bundle;
     bundle.Write(
-        "Localizations/it.xml", "<catalogue language=\"it\"><text key=\"WinNews.Cons_Lang\">IT</text></catalogue>");
+        "Localizations/it.xml", R"(<catalogue language="it"><text key="WinNews.Cons_Lang">IT</text></catalogue>)");
     struct Case {
         const char* language;
         fw::Ref<fw::Picture> (*badge)();

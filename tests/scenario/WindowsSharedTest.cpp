@@ -302,8 +302,8 @@ TEST_F(SecondaryWindows, ClosingOneAfterTheTimerWindowBringsUpANewTimerWindow)
     for (const char* window : {"WinHelp", "WinNews"}) {
         SCOPED_TRACE(window);
         Start();
-        main->MinutesScroll = 5 * 24;
-        main->SecondsScroll = 30 * 24;
+        main->MinutesScroll = fw::Integer {5} * 24;
+        main->SecondsScroll = fw::Integer {30} * 24;
         main->SubLabelTime();
         fw::Window* secondary = OpenFromMenu(window);
         ASSERT_NE(nullptr, secondary);

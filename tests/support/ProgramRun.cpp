@@ -7,9 +7,9 @@
 #include "shell/App.h"
 #include "shell/Startup.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace {
 

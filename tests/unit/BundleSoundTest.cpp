@@ -61,7 +61,8 @@ Mp3Scan ScanMp3(const std::vector<unsigned char>& data)
         int sampleRate = kSampleRates[rateIndex] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
         int padding = (h[2] >> 1) & 1;
         bool mono = (h[3] >> 6) == 3;
-        size_t length = static_cast<size_t>((mpeg1 ? 144000 : 72000) * bitRate / sampleRate + padding);
+        int frameBytes = (mpeg1 ? 144000 : 72000) * bitRate / sampleRate + padding;
+        auto length = static_cast<size_t>(frameBytes);
         // The encoder's Info (or Xing) frame carries no audio: it only describes the stream.
         size_t sideInfo = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
         std::string tag(reinterpret_cast<const char*>(h) + std::min(4 + sideInfo, data.size() - at),
@@ -100,7 +101,7 @@ std::vector<float> DecodeMp3(const std::vector<unsigned char>& data)
     hip_t hip = hip_decode_init();
     if (!hip)
         return {};
-    std::vector<short> left(1152 * 8), right(1152 * 8);
+    std::vector<short> left(size_t {1152} * 8), right(size_t {1152} * 8);
     mp3data_struct info {};
     int delay = -1;
     int padding = -1;
@@ -121,7 +122,7 @@ std::vector<float> DecodeMp3(const std::vector<unsigned char>& data)
     hip_decode_exit(hip);
     if (delay < 0 || padding < kDecoderDelay)
         return {};
-    auto skip = static_cast<size_t>(delay + kDecoderDelay);
+    auto skip = static_cast<size_t>(delay) + kDecoderDelay;
     auto tail = static_cast<size_t>(padding - kDecoderDelay);
     if (samples.size() <= skip + tail)
         return {};

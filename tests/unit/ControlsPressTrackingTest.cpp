@@ -29,20 +29,20 @@ struct StartStopButton {
     static bool& State(ZRButtonSS& c) { return c.IsStarted; }
     static std::string EventFor(bool state) { return state ? "Start" : "Stop"; }
     // Attaches the owner's handlers to the control's declared events; `onToggle` runs inside Start/Stop.
-    static void Attach(ZRButtonSS& c, std::vector<std::string>& log, std::function<void()> onToggle)
+    static void Attach(ZRButtonSS& c, std::vector<std::string>& log, const std::function<void()>& onToggle)
     {
         c.Start = [&log, onToggle] {
-            log.push_back("Start");
+            log.emplace_back("Start");
             if (onToggle)
                 onToggle();
         };
         c.Stop = [&log, onToggle] {
-            log.push_back("Stop");
+            log.emplace_back("Stop");
             if (onToggle)
                 onToggle();
         };
-        c.MouseEnter = [&log] { log.push_back("MouseEnter"); };
-        c.MouseExit = [&log] { log.push_back("MouseExit"); };
+        c.MouseEnter = [&log] { log.emplace_back("MouseEnter"); };
+        c.MouseExit = [&log] { log.emplace_back("MouseExit"); };
     }
 };
 
@@ -51,15 +51,15 @@ struct OptionButton {
     static constexpr Bounds kBounds {20, 20, 24, 24};
     static bool& State(ZROption& c) { return c.IsON; }
     static std::string EventFor(bool) { return "Action"; }
-    static void Attach(ZROption& c, std::vector<std::string>& log, std::function<void()> onToggle)
+    static void Attach(ZROption& c, std::vector<std::string>& log, const std::function<void()>& onToggle)
     {
         c.Action = [&log, onToggle] {
-            log.push_back("Action");
+            log.emplace_back("Action");
             if (onToggle)
                 onToggle();
         };
-        c.MouseEnter = [&log] { log.push_back("MouseEnter"); };
-        c.MouseExit = [&log] { log.push_back("MouseExit"); };
+        c.MouseEnter = [&log] { log.emplace_back("MouseEnter"); };
+        c.MouseExit = [&log] { log.emplace_back("MouseExit"); };
     }
 };
 
@@ -73,13 +73,13 @@ protected:
             // The window's own hooks of the canvas events: the control consumes these itself.
             fw::RectControl& base = c;
             base.MouseDown = [this](int, int) {
-                canvasEvents.push_back("MouseDown");
+                canvasEvents.emplace_back("MouseDown");
                 return false;
             };
-            base.MouseDrag = [this](int, int) { canvasEvents.push_back("MouseDrag"); };
-            base.MouseUp = [this](int, int) { canvasEvents.push_back("MouseUp"); };
-            base.MouseEnter = [this] { canvasEvents.push_back("MouseEnter"); };
-            base.MouseExit = [this] { canvasEvents.push_back("MouseExit"); };
+            base.MouseDrag = [this](int, int) { canvasEvents.emplace_back("MouseDrag"); };
+            base.MouseUp = [this](int, int) { canvasEvents.emplace_back("MouseUp"); };
+            base.MouseEnter = [this] { canvasEvents.emplace_back("MouseEnter"); };
+            base.MouseExit = [this] { canvasEvents.emplace_back("MouseExit"); };
         })
     {
         log.clear();

@@ -58,21 +58,21 @@ struct Owner {
     void Attach(GraphicLabel& label)
     {
         label.Action = [this](fw::Integer x) { events.push_back("Action " + std::to_string(x)); };
-        label.Delete = [this] { events.push_back("Delete"); };
-        label.Open = [this] { events.push_back("Open"); };
-        label.MouseExit = [this] { events.push_back("MouseExit"); };
+        label.Delete = [this] { events.emplace_back("Delete"); };
+        label.Open = [this] { events.emplace_back("Open"); };
+        label.MouseExit = [this] { events.emplace_back("MouseExit"); };
         fw::RectControl& base = label;
-        base.MouseEnter = [this] { events.push_back("canvas MouseEnter"); };
-        base.MouseExit = [this] { events.push_back("canvas MouseExit"); };
-        base.MouseMove = [this](int, int) { events.push_back("canvas MouseMove"); };
+        base.MouseEnter = [this] { events.emplace_back("canvas MouseEnter"); };
+        base.MouseExit = [this] { events.emplace_back("canvas MouseExit"); };
+        base.MouseMove = [this](int, int) { events.emplace_back("canvas MouseMove"); };
         base.MouseDown = [this](int, int) {
-            events.push_back("canvas MouseDown");
+            events.emplace_back("canvas MouseDown");
             return false;
         };
-        base.MouseUp = [this](int, int) { events.push_back("canvas MouseUp"); };
-        base.Activate = [this] { events.push_back("canvas Activate"); };
-        base.Deactivate = [this] { events.push_back("canvas Deactivate"); };
-        static_cast<fw::Control&>(label).Open = [this] { events.push_back("canvas Open"); };
+        base.MouseUp = [this](int, int) { events.emplace_back("canvas MouseUp"); };
+        base.Activate = [this] { events.emplace_back("canvas Activate"); };
+        base.Deactivate = [this] { events.emplace_back("canvas Deactivate"); };
+        static_cast<fw::Control&>(label).Open = [this] { events.emplace_back("canvas Open"); };
     }
 };
 

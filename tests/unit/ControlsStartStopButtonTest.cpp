@@ -142,11 +142,11 @@ TEST_F(StartStopButton, WheelAndMovesChangeNothingAndReachNoOwner)
     Host<ZRButtonSS> host({20, 20, 64, 64}, [&](ZRButtonSS& b) {
         fw::RectControl& base = b;
         base.MouseWheel = [&](int, int, int, int) {
-            owner.push_back("MouseWheel");
+            owner.emplace_back("MouseWheel");
             return true;
         };
-        base.MouseMove = [&](int, int) { owner.push_back("MouseMove"); };
-        base.Open = [&] { owner.push_back("Open"); };
+        base.MouseMove = [&](int, int) { owner.emplace_back("MouseMove"); };
+        base.Open = [&] { owner.emplace_back("Open"); };
     });
     auto& button = host.Control();
     // Open is not among the events the button handles: the owner gets it.

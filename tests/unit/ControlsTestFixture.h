@@ -23,7 +23,7 @@ class RecordingApp : public fw::Application {
 public:
     bool Event_UnhandledException(const fw::RuntimeException& error) override
     {
-        errors.push_back(error.what());
+        errors.emplace_back(error.what());
         return true;
     }
     std::vector<std::string> errors;

@@ -27,7 +27,7 @@ TEST(Invoke, HandsEscapingExceptionsToTheHandlerAndGoesOn)
 {
     std::vector<std::string> seen;
     fw::SetUnhandledExceptionHandler([&](const fw::RuntimeException& e) {
-        seen.push_back(e.what());
+        seen.emplace_back(e.what());
         return true;
     });
     EXPECT_FALSE(fw::Invoke([] { throw fw::NilObjectException(); }));

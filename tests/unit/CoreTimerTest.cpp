@@ -156,7 +156,7 @@ TEST(Timer, LateRepeatingTimerDoesNotBurst)
     int64_t origin = v.NowMs();
     t.SetMode(2);
     // The loop was busy for 450 ms: the timer fires once, late, and then one period after that.
-    v.clock.AdvanceTo(v.clock.MonotonicMicros() + 450 * 1000);
+    v.clock.AdvanceTo(v.clock.MonotonicMicros() + int64_t {450} * 1000);
     fw::EventLoop::Instance().FireAllDue(v.clock.MonotonicMicros());
     v.Advance(100);
     ASSERT_EQ(fired.size(), 2u);
@@ -171,9 +171,9 @@ TEST(Timer, TiesFireInCreationOrder)
     fw::Timer first, second, third;
     for (auto* t : {&third, &first, &second})
         t->SetPeriod(50);
-    first.Action = [&] { order.push_back("first"); };
-    second.Action = [&] { order.push_back("second"); };
-    third.Action = [&] { order.push_back("third"); };
+    first.Action = [&] { order.emplace_back("first"); };
+    second.Action = [&] { order.emplace_back("second"); };
+    third.Action = [&] { order.emplace_back("third"); };
     // Armed in another order, due at the same instant.
     third.SetMode(1);
     second.SetMode(1);

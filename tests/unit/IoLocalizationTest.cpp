@@ -26,8 +26,8 @@ public:
             "  <text key=\"WinAlert.Cons_Msg\"> Time is up!&#13;\n</text>\n"
             "  <text key=\"Main.Cons_Blank\"> </text>\n"
             "</catalogue>\n");
-        Write("de", "<catalogue language=\"de\"><text key=\"Main.Cons_Hours\">Stunden</text></catalogue>");
-        Write("it", "<catalogue language=\"it\"><text key=\"Main.Cons_Hours\">Ore</text>");
+        Write("de", R"(<catalogue language="de"><text key="Main.Cons_Hours">Stunden</text></catalogue>)");
+        Write("it", R"(<catalogue language="it"><text key="Main.Cons_Hours">Ore</text>)");
         fw::OverrideExecutableFile(root + "/bin/ostrel-timer");
     }
     ~CatalogueBundle()

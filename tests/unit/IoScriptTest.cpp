@@ -52,7 +52,7 @@ TEST(IoScriptTest, RunsTheFileDirectlyWithItsArgumentsAsTheyAre)
     ScriptDir dir;
     std::string seen = dir.path + "/seen";
     std::string script = dir.Script("Activate.scpt",
-        "for a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + seen
+        R"(for a in "$@"; do printf '[%s]' "$a"; done > ')" + seen
             + "'\n"
               "read line && echo \"stdin: $line\" >> '"
             + seen + "'\necho done\n");

@@ -72,12 +72,12 @@ TEST(MediaMp3Test, LengthFromTheFrameHeaders)
         std::optional<int64_t> micros;
     };
     const Case cases[] = {
-        {"constant bit rate", Mpeg1Frames(100), MicrosOf(100 * 1152, 44100)},
-        {"behind an ID3v2 tag", id3 + Mpeg1Frames(10), MicrosOf(10 * 1152, 44100)},
-        {"after a false sync", std::string("\xFF\xFB junk", 7) + Mpeg1Frames(3), MicrosOf(3 * 1152, 44100)},
-        {"MPEG-2", mpeg2, MicrosOf(50 * 576, 22050)},
+        {"constant bit rate", Mpeg1Frames(100), MicrosOf(int64_t {100} * 1152, 44100)},
+        {"behind an ID3v2 tag", id3 + Mpeg1Frames(10), MicrosOf(int64_t {10} * 1152, 44100)},
+        {"after a false sync", std::string("\xFF\xFB junk", 7) + Mpeg1Frames(3), MicrosOf(int64_t {3} * 1152, 44100)},
+        {"MPEG-2", mpeg2, MicrosOf(int64_t {50} * 576, 22050)},
         {"Info header", InfoFrame(100, 576, 1000) + Mpeg1Frames(100), MicrosOf(100 * 1152 - 1576, 44100)},
-        {"a trailing ID3v1 tag", Mpeg1Frames(4) + "TAG" + std::string(125, ' '), MicrosOf(4 * 1152, 44100)},
+        {"a trailing ID3v1 tag", Mpeg1Frames(4) + "TAG" + std::string(125, ' '), MicrosOf(int64_t {4} * 1152, 44100)},
         {"empty", "", std::nullopt},
         {"not audio", std::string(5000, 'x'), std::nullopt},
         {"a huge frame count", InfoFrame(0xFFFFFFFF, 0, 0) + Mpeg1Frames(2),

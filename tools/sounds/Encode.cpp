@@ -74,7 +74,7 @@ Decoded DecodeMp3(const std::string& path)
     hip_t hip = hip_decode_init();
     if (!hip)
         return result;
-    std::vector<short> left(1152 * 8), right(1152 * 8);
+    std::vector<short> left(size_t {1152} * 8), right(size_t {1152} * 8);
     mp3data_struct info {};
     size_t samples = 0;
     int peak = 0;

@@ -401,8 +401,8 @@ Buffer GlissSound()
     Track track;
     uint32_t seed = 300;
     double at = 0;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        track.Add(at, Pluck(Midi(notes[i]), 2.6, 0.35, 0.9985, 0.5, seed++), 0.45);
+    for (int note : notes) {
+        track.Add(at, Pluck(Midi(note), 2.6, 0.35, 0.9985, 0.5, seed++), 0.45);
         at += 0.065;
     }
     for (size_t i = notes.size() - 1; i-- > 7;) {
@@ -475,7 +475,7 @@ Buffer NewsSound()
     }
     for (int b = 0; b < 3; ++b)
         track.Add(b * bar, Timpani(b == 2 ? 43 : 36), 0.6);
-    auto brass = [&](double at, std::vector<double> notes, double length, double gain) {
+    auto brass = [&](double at, const std::vector<double>& notes, double length, double gain) {
         track.Add(at, SawVoice(notes, length, 0.02, length * 1.5, 700, 3200, 0.12, 6), gain);
     };
     brass(bar, {60, 64, 67, 72}, 0.18, 0.5);

@@ -175,7 +175,7 @@ Buffer Pluck(double frequency, double seconds, double brightness, double decay, 
         smooth += brightness * (noise.Next() - smooth);
         value = smooth;
     }
-    size_t pick = static_cast<size_t>(pickPosition * static_cast<double>(period));
+    auto pick = static_cast<size_t>(pickPosition * static_cast<double>(period));
     std::vector<double> shaped(period);
     for (size_t i = 0; i < period; ++i)
         shaped[i] = line[i] - (i >= pick ? line[i - pick] : 0.0);
@@ -189,9 +189,9 @@ Buffer Pluck(double frequency, double seconds, double brightness, double decay, 
 
     size_t index = 0;
     double previous = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (float& i : out) {
         double current = line[index];
-        out[i] = static_cast<float>(current);
+        i = static_cast<float>(current);
         line[index] = decay * 0.5 * (current + previous);
         previous = current;
         index = (index + 1) % period;

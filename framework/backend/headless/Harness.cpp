@@ -370,7 +370,7 @@ std::optional<Color> Harness::Pixel(const Target& target, int x, int y) const
     cairo_surface_flush(frame);
     const unsigned char* data = cairo_image_surface_get_data(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + py * stride + px * 4);
+    uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + ptrdiff_t {py} * stride + ptrdiff_t {px} * 4);
     uint32_t alpha = pixel >> 24;
     auto unpremultiply = [alpha](uint32_t c) -> uint8_t {
         if (alpha == 0)

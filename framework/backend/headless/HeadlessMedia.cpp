@@ -74,6 +74,7 @@ std::vector<std::string> HeadlessMedia::PlayingSounds() const
     std::sort(playing.begin(), playing.end(),
         [](const HeadlessVoice* a, const HeadlessVoice* b) { return a->m_startOrder < b->m_startOrder; });
     std::vector<std::string> names;
+    names.reserve(playing.size());
     for (const HeadlessVoice* voice : playing)
         names.push_back(voice->Name());
     return names;
