@@ -60,11 +60,12 @@ public:
 
 private:
     static void HandleGdkEvent(GdkEvent* event, gpointer data);
+    static gboolean PrepareTimers(GSource* source, gint* timeout);
+    static gboolean CheckTimers(GSource* source);
     static gboolean DispatchTimers(GSource* source, GSourceFunc callback, gpointer data);
     static void OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data);
     static void OnCompositedChanged(GdkScreen* screen, gpointer data);
     static gboolean CheckFocusAfterPopUp(gpointer data);
-    void Rearm();
 
     GSource* m_timerSource = nullptr;
     std::vector<DesktopWindow*> m_windows;
