@@ -394,8 +394,26 @@ Modifiers DesktopBackend::AsyncModifiers() const
 
 // ---- Icon ----
 
+namespace {
+
+bool SamePixels(GdkPixbuf* a, GdkPixbuf* b)
+{
+    if (!a || !b)
+        return a == b;
+    if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || gdk_pixbuf_get_height(a) != gdk_pixbuf_get_height(b)
+        || gdk_pixbuf_get_n_channels(a) != gdk_pixbuf_get_n_channels(b)
+        || gdk_pixbuf_get_rowstride(a) != gdk_pixbuf_get_rowstride(b))
+        return false;
+    return std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b), gdk_pixbuf_get_byte_length(a)) == 0;
+}
+
+} // namespace
+
 void DesktopBackend::SetIcon(GdkPixbuf* icon)
 {
+    // A tile drawn again unchanged would only make the window manager and the taskbars read it again.
+    if (SamePixels(icon, m_icon))
+        return;
     if (icon)
         g_object_ref(icon);
     if (m_icon)

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <glib.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,8 +47,9 @@ private:
 
 } // namespace
 
-// The opened mixer. Shared by the player and every loaded sound, so that it closes only after the last
-// sound is gone (sounds live until the program ends).
+// The mixer. Shared by the player and every loaded sound, so that it ends only after the last sound is
+// gone (sounds live until the program ends). The audio device itself is open only while a sound plays:
+// an open device keeps SDL's audio thread waking some twenty times a second, and holds the sound card.
 class SdlAudioDevice {
 public:
     static std::shared_ptr<SdlAudioDevice> Open()
@@ -63,21 +66,47 @@ public:
 
     ~SdlAudioDevice()
     {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        if (m_check)
+            g_source_remove(m_check);
+        if (m_open) {
+            Mix_HaltChannel(-1);
+            Mix_CloseAudio();
+        }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // Decoding converts to the device's format, so the device is open while a sound loads.
+    Mix_Chunk* Load(const std::string& path)
+    {
+        if (!Reopen())
+            return nullptr;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        CloseWhenQuiet(0);
+        return chunk;
     }
 
     // A channel for a new playback; grows the mixer when every channel is taken.
     int PlayOnFreeChannel(Mix_Chunk* chunk)
     {
+        if (!Reopen())
+            return -1;
         int channel = Mix_PlayChannel(-1, chunk, 0);
         if (channel < 0) {
-            Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
+            m_channels += 8;
+            Mix_AllocateChannels(m_channels);
             channel = Mix_PlayChannel(-1, chunk, 0);
         }
+        CloseWhenQuiet(channel >= 0 ? DurationMillis(chunk) : 0);
         return channel;
+    }
+
+    void Halt(int channel)
+    {
+        if (!m_open)
+            return;
+        Mix_HaltChannel(channel);
+        CloseWhenQuiet(0);
     }
 
 private:
@@ -88,14 +117,74 @@ private:
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (!OpenMixer()) {
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(16);
+        Mix_AllocateChannels(kChannels);
         return true;
     }
+
+    static bool OpenMixer() { return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0; }
+
+    bool Reopen()
+    {
+        if (m_open)
+            return true;
+        QuietStandardError quiet;
+        if (!OpenMixer())
+            return false;
+        m_open = true;
+        // Closing the mixer dropped its channels.
+        Mix_AllocateChannels(m_channels);
+        return true;
+    }
+
+    static int DurationMillis(const Mix_Chunk* chunk)
+    {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+            return 0;
+        int64_t frames = chunk->alen / ((SDL_AUDIO_BITSIZE(format) / 8) * channels);
+        return static_cast<int>(frames * 1000 / frequency);
+    }
+
+    // Looks after `delay` milliseconds (and then again while something still plays) whether the device
+    // can be closed.
+    void CloseWhenQuiet(int delay)
+    {
+        if (m_check)
+            g_source_remove(m_check);
+        m_check = g_timeout_add(static_cast<guint>(delay) + kQuietMargin, CheckQuiet, this);
+    }
+
+    static gboolean CheckQuiet(gpointer data)
+    {
+        auto* self = static_cast<SdlAudioDevice*>(data);
+        self->m_check = 0;
+        if (!self->m_open)
+            return G_SOURCE_REMOVE;
+        if (Mix_Playing(-1) > 0) {
+            self->CloseWhenQuiet(kQuietRecheck);
+            return G_SOURCE_REMOVE;
+        }
+        Mix_CloseAudio();
+        self->m_open = false;
+        return G_SOURCE_REMOVE;
+    }
+
+    static constexpr int kChannels = 16;
+    // The mixer plays a little behind the chunk's own length; a stop followed by a new sound in the same
+    // moment (the preview of another sound) keeps the device.
+    static constexpr int kQuietMargin = 200;
+    static constexpr int kQuietRecheck = 100;
+
+    bool m_open = true;
+    int m_channels = kChannels;
+    guint m_check = 0;
 };
 
 namespace {
@@ -124,7 +213,7 @@ public:
     void Stop() override
     {
         if (IsPlaying())
-            Mix_HaltChannel(m_channel);
+            m_device->Halt(m_channel);
         m_channel = -1;
     }
 
@@ -153,7 +242,7 @@ std::unique_ptr<SoundVoice> SdlSoundPlayer::Load(const std::string& path)
     }
     if (!m_device)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = m_device->Load(path);
     if (!chunk)
         return nullptr;
     return std::make_unique<SdlVoice>(m_device, chunk);
