@@ -5,6 +5,10 @@
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
 
+#include <X11/Xlib.h>
+#include <cairo-xlib-xrender.h>
+#include <cairo-xlib.h>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -59,6 +63,46 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
         }
     }
     cairo_surface_mark_dirty(to);
+}
+
+// Sends the pixels of an area of an image to the X pixmap of the same format with a plain PutImage. cairo
+// would send any image of more than 8 KiB through shared memory, and then have the X server tell it when the
+// memory is free again: a wait, or an extra wakeup, at every repaint. False when the formats differ.
+bool PutPixels(cairo_surface_t* image, cairo_surface_t* pixmap, const GdkRectangle& area)
+{
+    if (cairo_surface_get_type(pixmap) != CAIRO_SURFACE_TYPE_XLIB)
+        return false;
+    XRenderPictFormat* format = cairo_xlib_surface_get_xrender_format(pixmap);
+    bool alpha = cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32;
+    if (!format || format->type != PictTypeDirect || format->depth != (alpha ? 32 : 24) || format->direct.red != 16
+        || format->direct.green != 8 || format->direct.blue != 0 || (alpha && format->direct.alpha != 24))
+        return false;
+    Display* display = cairo_xlib_surface_get_display(pixmap);
+    Drawable drawable = cairo_xlib_surface_get_drawable(pixmap);
+    XImage ximage {};
+    ximage.width = cairo_image_surface_get_width(image);
+    ximage.height = cairo_image_surface_get_height(image);
+    ximage.format = ZPixmap;
+    ximage.data = reinterpret_cast<char*>(cairo_image_surface_get_data(image));
+    ximage.byte_order = G_BYTE_ORDER == G_LITTLE_ENDIAN ? LSBFirst : MSBFirst;
+    ximage.bitmap_unit = 32;
+    ximage.bitmap_bit_order = ximage.byte_order;
+    ximage.bitmap_pad = 32;
+    ximage.depth = format->depth;
+    ximage.bytes_per_line = cairo_image_surface_get_stride(image);
+    ximage.bits_per_pixel = 32;
+    ximage.red_mask = 0xff0000;
+    ximage.green_mask = 0xff00;
+    ximage.blue_mask = 0xff;
+    if (!ximage.data || !XInitImage(&ximage))
+        return false;
+    cairo_surface_flush(pixmap);
+    GC gc = XCreateGC(display, drawable, 0, nullptr);
+    XPutImage(display, drawable, gc, &ximage, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.width),
+        static_cast<unsigned>(area.height));
+    XFreeGC(display, gc);
+    cairo_surface_mark_dirty_rectangle(pixmap, area.x, area.y, area.width, area.height);
+    return true;
 }
 
 } // namespace
@@ -250,6 +294,12 @@ void DesktopWindow::UpdateVisual()
     bool alpha = WantsAlpha();
     bool realized = gtk_widget_get_realized(m_window);
     gtk_widget_set_app_paintable(m_window, !m_opaque);
+    // A translucent window is painted by one copy of the frame, which needs no buffer in between; GTK's
+    // buffer is an X shared-memory pixmap, made and waited for anew at every repaint.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_set_double_buffered(m_window, m_opaque);
+    gtk_widget_set_double_buffered(m_area, m_opaque);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     if (realized && alpha == m_alphaVisual)
         return;
     GdkScreen* screen = gtk_widget_get_screen(m_window);
@@ -380,22 +430,25 @@ void DesktopWindow::DropServerFrame()
 
 void DesktopWindow::Upload(const GdkRectangle& area)
 {
-    // cairo sends an image of more than 8 KiB through shared memory, and then has the X server tell it when
-    // the memory is free again: a wait and an extra wakeup at every repaint. A small change goes in bands
-    // that each fit one plain request; a large one (a new frame, the band growing) goes at once.
-    constexpr int kPixelsPerRequest = 2048;
-    constexpr int kMaxBands = 16;
-    int rows = std::max(1, kPixelsPerRequest / std::max(area.width, 1));
-    if ((area.height + rows - 1) / rows > kMaxBands)
-        rows = area.height;
-    cairo_t* cr = cairo_create(m_serverFrame);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, m_frame, 0, 0);
-    for (int y = area.y; y < area.y + area.height; y += rows) {
-        cairo_rectangle(cr, area.x, y, area.width, std::min(rows, area.y + area.height - y));
-        cairo_fill(cr);
+    if (m_serverFrameOpaqueCopy != ShowsOpaqueCopy()) {
+        // Made for the other way of showing the frame: made again at the next paint.
+        DropServerFrame();
+        return;
     }
-    cairo_destroy(cr);
+    cairo_surface_t* source = m_frame;
+    if (m_serverFrameOpaqueCopy) {
+        CopyOpaque(m_frame, m_opaqueFrame);
+        source = m_opaqueFrame;
+    }
+    cairo_surface_flush(source);
+    if (!PutPixels(source, m_serverFrame, area)) {
+        cairo_t* cr = cairo_create(m_serverFrame);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
 }
 
 gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
@@ -403,22 +456,20 @@ gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     auto* self = static_cast<DesktopWindow*>(data);
     if (!self->m_frame)
         return FALSE;
-    if (!self->m_opaque && !self->m_alphaVisual) {
-        CopyOpaque(self->m_frame, self->m_opaqueFrame);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, self->m_opaqueFrame, 0, 0);
-        cairo_paint(cr);
-        return TRUE;
-    }
     // The frame is kept on the X server and brought up to date there as it changes; painting the window
     // from it sends nothing more.
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-    if (!self->m_serverFrame || self->m_serverFrameWindow != gdkWindow) {
+    if (!self->m_serverFrame || self->m_serverFrameWindow != gdkWindow
+        || self->m_serverFrameOpaqueCopy != self->ShowsOpaqueCopy()) {
         self->DropServerFrame();
         int w = cairo_image_surface_get_width(self->m_frame);
         int h = cairo_image_surface_get_height(self->m_frame);
-        self->m_serverFrame = gdk_window_create_similar_surface(gdkWindow, CAIRO_CONTENT_COLOR_ALPHA, w, h);
+        // Of the same format as what is sent to it, so that cairo sends the pixels as they are.
+        bool copy = self->ShowsOpaqueCopy();
+        self->m_serverFrame = gdk_window_create_similar_surface(
+            gdkWindow, copy ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, w, h);
         self->m_serverFrameWindow = gdkWindow;
+        self->m_serverFrameOpaqueCopy = copy;
         self->Upload({0, 0, w, h});
     }
     // Over the window's own background, which GTK has drawn, unless translucent.

@@ -67,6 +67,8 @@ private:
     // The copy of the frame on the X server, for the native window it was made for.
     void Upload(const GdkRectangle& area);
     void DropServerFrame();
+    // Without a compositor a translucent window shows an opaque copy of its frame.
+    bool ShowsOpaqueCopy() const { return !m_opaque && !m_alphaVisual; }
     void SendMouse(MouseEvent::Kind kind, double x, double y, guint state, MouseButton button = MouseButton::Left);
     void ApplyGeometry();
     void ApplyFunctions();
@@ -83,6 +85,7 @@ private:
     std::vector<unsigned char> m_presented;
     cairo_surface_t* m_serverFrame = nullptr;
     GdkWindow* m_serverFrameWindow = nullptr;
+    bool m_serverFrameOpaqueCopy = false;
 
     WindowDecoration m_decoration = WindowDecoration::System;
     int m_strip = 0;
