@@ -62,7 +62,16 @@ void Timer::Fire()
     if (!m_scheduled)
         return;
     if (m_mode == 2) {
-        ScheduleFromNow();
+        // Counted from the instant it was due, so that the time the loop took to get here does not add up
+        // tick after tick; a tick so late that the next one is already due is counted from now instead.
+        int64_t now = CurrentClock().MonotonicMicros();
+        int64_t next = m_due + static_cast<int64_t>(std::max(m_period, 0)) * 1000;
+        if (next <= now) {
+            ScheduleFromNow();
+        } else {
+            m_due = next;
+            EventLoop::Instance().TimersChanged();
+        }
     } else {
         m_mode = 0;
         m_scheduled = false;

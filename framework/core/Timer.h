@@ -11,8 +11,9 @@ namespace fw {
 // the value it already has changes nothing, so an armed timer keeps its count. After a single firing
 // the Mode is 0. Reset re-arms for one firing one Period from now whatever the Mode, also after the
 // timer fired or its own action set Mode 0, so a single-shot timer reset at every event of a series
-// becomes a delay counted from the last event. A repeating timer that fires late is next due one
-// Period after it actually fired: no bursts.
+// becomes a delay counted from the last event. A repeating timer is next due one Period after it was
+// due, so its ticks do not drift; one that fires so late that this instant has passed is next due one Period
+// after it actually fired: no bursts.
 class Timer {
 public:
     Timer();

@@ -26,6 +26,12 @@ public:
         }
         clock.AdvanceTo(target);
     }
+    // The loop was busy: the clock moves on without firing, then what is due fires, late.
+    void Stall(int64_t ms)
+    {
+        clock.AdvanceTo(clock.MonotonicMicros() + ms * 1000);
+        fw::EventLoop::Instance().FireAllDue(clock.MonotonicMicros());
+    }
     int64_t NowMs() const { return clock.MonotonicMicros() / 1000; }
 
     fw::HeadlessBackend backend;
@@ -59,6 +65,13 @@ TEST(Timer, RulesTable)
                 v.Advance(350);
             },
             {100, 200, 300}, 2},
+        {"a repeating timer fired late keeps its schedule",
+            [](fw::Timer& t, VirtualTime& v) {
+                t.SetMode(2);
+                v.Stall(130);
+                v.Advance(220);
+            },
+            {130, 200, 300}, 2},
         {"setting the same mode keeps the count",
             [](fw::Timer& t, VirtualTime& v) {
                 t.SetMode(1);

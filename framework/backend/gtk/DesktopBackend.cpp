@@ -147,13 +147,16 @@ void OnMenuDeactivate(GtkMenuShell* shell, gpointer data)
 DesktopBackend::DesktopBackend()
 {
     g_backend = this;
+    // The deadline is asked for in prepare rather than set as the source's ready time: setting a ready time
+    // writes the loop's wake-up descriptor, twice per tick.
+    g_timerFuncs.prepare = PrepareTimers;
+    g_timerFuncs.check = CheckTimers;
     g_timerFuncs.dispatch = DispatchTimers;
     m_timerSource = g_source_new(&g_timerFuncs, sizeof(GSource));
     g_source_set_priority(m_timerSource, kTimerPriority);
     // A timer action may run a nested loop (a modal window): timers must go on firing inside it.
     g_source_set_can_recurse(m_timerSource, TRUE);
     g_source_set_name(m_timerSource, "framework timers");
-    g_source_set_ready_time(m_timerSource, -1);
     g_source_attach(m_timerSource, nullptr);
 
     gdk_event_handler_set(HandleGdkEvent, this, nullptr);
@@ -178,7 +181,6 @@ DesktopBackend::DesktopBackend()
     QuitWhenDisplayIsLost(display);
 
     InstallPlatform(this);
-    Rearm();
 }
 
 DesktopBackend::~DesktopBackend()
@@ -236,18 +238,36 @@ void DesktopBackend::RunUntil(const std::function<bool()>& done)
 
 void DesktopBackend::TimersChanged()
 {
-    Rearm();
+    // Nothing to do: the loop asks PrepareTimers for the next deadline before every wait, and a timer can
+    // only change on this thread, between two waits.
 }
 
-void DesktopBackend::Rearm()
+namespace {
+
+// Milliseconds until the next framework timer is due, rounded up so that the wait never ends just short
+// of it; -1 when no timer is armed.
+int TimerTimeout()
 {
     std::optional<int64_t> due = EventLoop::Instance().NextDueMicros();
-    if (!due) {
-        g_source_set_ready_time(m_timerSource, -1);
-        return;
-    }
+    if (!due)
+        return -1;
     int64_t wait = std::max<int64_t>(*due - CurrentClock().MonotonicMicros(), 0);
-    g_source_set_ready_time(m_timerSource, g_get_monotonic_time() + wait);
+    return static_cast<int>(std::min<int64_t>((wait + 999) / 1000, G_MAXINT));
+}
+
+} // namespace
+
+gboolean DesktopBackend::PrepareTimers(GSource* source, gint* timeout)
+{
+    (void)source;
+    *timeout = TimerTimeout();
+    return *timeout == 0;
+}
+
+gboolean DesktopBackend::CheckTimers(GSource* source)
+{
+    (void)source;
+    return TimerTimeout() == 0;
 }
 
 gboolean DesktopBackend::DispatchTimers(GSource* source, GSourceFunc callback, gpointer data)
@@ -256,8 +276,6 @@ gboolean DesktopBackend::DispatchTimers(GSource* source, GSourceFunc callback, g
     EventLoop& loop = EventLoop::Instance();
     loop.FireAllDue(CurrentClock().MonotonicMicros());
     loop.AfterDispatch();
-    if (g_backend)
-        g_backend->Rearm();
     return G_SOURCE_CONTINUE;
 }
 
@@ -409,8 +427,26 @@ Modifiers DesktopBackend::AsyncModifiers() const
 
 // ---- Icon ----
 
+namespace {
+
+bool SamePixels(GdkPixbuf* a, GdkPixbuf* b)
+{
+    if (!a || !b)
+        return a == b;
+    if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || gdk_pixbuf_get_height(a) != gdk_pixbuf_get_height(b)
+        || gdk_pixbuf_get_n_channels(a) != gdk_pixbuf_get_n_channels(b)
+        || gdk_pixbuf_get_rowstride(a) != gdk_pixbuf_get_rowstride(b))
+        return false;
+    return std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b), gdk_pixbuf_get_byte_length(a)) == 0;
+}
+
+} // namespace
+
 void DesktopBackend::SetIcon(GdkPixbuf* icon)
 {
+    // A tile drawn again unchanged would only make the window manager and the taskbars read it again.
+    if (SamePixels(icon, m_icon))
+        return;
     if (icon)
         g_object_ref(icon);
     if (m_icon)

@@ -76,12 +76,13 @@ public:
 
 private:
     static void HandleGdkEvent(GdkEvent* event, gpointer data);
+    static gboolean PrepareTimers(GSource* source, gint* timeout);
+    static gboolean CheckTimers(GSource* source);
     static gboolean DispatchTimers(GSource* source, GSourceFunc callback, gpointer data);
     static void OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data);
     static void OnCompositedChanged(GdkScreen* screen, gpointer data);
     static gboolean CheckFocusAfterPopUp(gpointer data);
     static gboolean OnTerminationSignal(gpointer data);
-    void Rearm();
 
     SystemClock m_clock;
     GSource* m_timerSource = nullptr;

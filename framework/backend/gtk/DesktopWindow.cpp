@@ -6,7 +6,13 @@
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
 
+#include <X11/Xlib.h>
+#include <cairo-xlib-xrender.h>
+#include <cairo-xlib.h>
+
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace fw {
 
@@ -60,6 +66,46 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
     cairo_surface_mark_dirty(to);
 }
 
+// Sends the pixels of an area of an image to the X pixmap of the same format with a plain PutImage. cairo
+// would send any image of more than 8 KiB through shared memory, and then have the X server tell it when the
+// memory is free again: a wait, or an extra wakeup, at every repaint. False when the formats differ.
+bool PutPixels(cairo_surface_t* image, cairo_surface_t* pixmap, const GdkRectangle& area)
+{
+    if (cairo_surface_get_type(pixmap) != CAIRO_SURFACE_TYPE_XLIB)
+        return false;
+    XRenderPictFormat* format = cairo_xlib_surface_get_xrender_format(pixmap);
+    bool alpha = cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32;
+    if (!format || format->type != PictTypeDirect || format->depth != (alpha ? 32 : 24) || format->direct.red != 16
+        || format->direct.green != 8 || format->direct.blue != 0 || (alpha && format->direct.alpha != 24))
+        return false;
+    Display* display = cairo_xlib_surface_get_display(pixmap);
+    Drawable drawable = cairo_xlib_surface_get_drawable(pixmap);
+    XImage ximage {};
+    ximage.width = cairo_image_surface_get_width(image);
+    ximage.height = cairo_image_surface_get_height(image);
+    ximage.format = ZPixmap;
+    ximage.data = reinterpret_cast<char*>(cairo_image_surface_get_data(image));
+    ximage.byte_order = G_BYTE_ORDER == G_LITTLE_ENDIAN ? LSBFirst : MSBFirst;
+    ximage.bitmap_unit = 32;
+    ximage.bitmap_bit_order = ximage.byte_order;
+    ximage.bitmap_pad = 32;
+    ximage.depth = format->depth;
+    ximage.bytes_per_line = cairo_image_surface_get_stride(image);
+    ximage.bits_per_pixel = 32;
+    ximage.red_mask = 0xff0000;
+    ximage.green_mask = 0xff00;
+    ximage.blue_mask = 0xff;
+    if (!ximage.data || !XInitImage(&ximage))
+        return false;
+    cairo_surface_flush(pixmap);
+    GC gc = XCreateGC(display, drawable, 0, nullptr);
+    XPutImage(display, drawable, gc, &ximage, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.width),
+        static_cast<unsigned>(area.height));
+    XFreeGC(display, gc);
+    cairo_surface_mark_dirty_rectangle(pixmap, area.x, area.y, area.width, area.height);
+    return true;
+}
+
 } // namespace
 
 DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
@@ -107,6 +153,7 @@ DesktopWindow::~DesktopWindow()
         cairo_surface_destroy(m_frame);
     if (m_opaqueFrame)
         cairo_surface_destroy(m_opaqueFrame);
+    DropServerFrame();
 }
 
 // ---- Geometry and kind ----
@@ -253,6 +300,12 @@ void DesktopWindow::UpdateVisual()
     bool alpha = WantsAlpha();
     bool realized = gtk_widget_get_realized(m_window);
     gtk_widget_set_app_paintable(m_window, !m_opaque);
+    // A translucent window is painted by one copy of the frame, which needs no buffer in between; GTK's
+    // buffer is an X shared-memory pixmap, made and waited for anew at every repaint.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_set_double_buffered(m_window, m_opaque);
+    gtk_widget_set_double_buffered(m_area, m_opaque);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     if (realized && alpha == m_alphaVisual)
         return;
     GdkScreen* screen = gtk_widget_get_screen(m_window);
@@ -335,27 +388,119 @@ void DesktopWindow::Present(const PaintedFrame& frame)
         if (m_frame)
             cairo_surface_destroy(m_frame);
         m_frame = frame.surface ? cairo_surface_reference(frame.surface) : nullptr;
+        m_presented.clear();
+        DropServerFrame();
     }
-    gtk_widget_queue_draw(m_area);
+    GdkRectangle changed;
+    if (!TakeChangedArea(changed))
+        return;
+    if (m_serverFrame)
+        Upload(changed);
+    gtk_widget_queue_draw_area(m_area, changed.x, changed.y, changed.width, changed.height);
+}
+
+bool DesktopWindow::TakeChangedArea(GdkRectangle& changed)
+{
+    // The framework paints whole frames; a countdown changes a few digits of them. Only the rectangle that
+    // differs from the frame shown last goes to the X server.
+    int w = m_frame ? cairo_image_surface_get_width(m_frame) : 0;
+    int h = m_frame ? cairo_image_surface_get_height(m_frame) : 0;
+    if (w <= 0 || h <= 0) {
+        changed = {0, 0, std::max(w, 1), std::max(h, 1)};
+        return true;
+    }
+    cairo_surface_flush(m_frame);
+    int stride = cairo_image_surface_get_stride(m_frame);
+    const unsigned char* data = cairo_image_surface_get_data(m_frame);
+    size_t rowBytes = static_cast<size_t>(w) * 4;
+    bool first = m_presented.size() != rowBytes * static_cast<size_t>(h);
+    if (first)
+        m_presented.assign(rowBytes * static_cast<size_t>(h), 0);
+    int left = w;
+    int right = -1;
+    int top = h;
+    int bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        auto* shown = reinterpret_cast<uint32_t*>(m_presented.data() + static_cast<size_t>(y) * rowBytes);
+        if (!first && std::memcmp(row, shown, rowBytes) == 0)
+            continue;
+        int x0 = 0;
+        int x1 = w - 1;
+        if (!first) {
+            while (row[x0] == shown[x0])
+                ++x0;
+            while (row[x1] == shown[x1])
+                --x1;
+        }
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y);
+        bottom = y;
+        std::memcpy(shown, row, rowBytes);
+    }
+    if (bottom < 0)
+        return false;
+    changed = {left, top, right - left + 1, bottom - top + 1};
+    return true;
+}
+
+void DesktopWindow::DropServerFrame()
+{
+    if (m_serverFrame)
+        cairo_surface_destroy(m_serverFrame);
+    m_serverFrame = nullptr;
+    m_serverFrameWindow = nullptr;
+}
+
+void DesktopWindow::Upload(const GdkRectangle& area)
+{
+    if (m_serverFrameOpaqueCopy != ShowsOpaqueCopy()) {
+        // Made for the other way of showing the frame: made again at the next paint.
+        DropServerFrame();
+        return;
+    }
+    cairo_surface_t* source = m_frame;
+    if (m_serverFrameOpaqueCopy) {
+        CopyOpaque(m_frame, m_opaqueFrame);
+        source = m_opaqueFrame;
+    }
+    cairo_surface_flush(source);
+    if (!PutPixels(source, m_serverFrame, area)) {
+        cairo_t* cr = cairo_create(m_serverFrame);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
 }
 
 gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
 {
-    (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
     if (!self->m_frame)
         return FALSE;
-    if (self->m_opaque) {
-        // Over the window's own background, which GTK has drawn.
-        cairo_set_source_surface(cr, self->m_frame, 0, 0);
-    } else if (self->m_alphaVisual) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, self->m_frame, 0, 0);
-    } else {
-        CopyOpaque(self->m_frame, self->m_opaqueFrame);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, self->m_opaqueFrame, 0, 0);
+    // The frame is kept on the X server and brought up to date there as it changes; painting the window
+    // from it sends nothing more.
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (!self->m_serverFrame || self->m_serverFrameWindow != gdkWindow
+        || self->m_serverFrameOpaqueCopy != self->ShowsOpaqueCopy()) {
+        self->DropServerFrame();
+        int w = cairo_image_surface_get_width(self->m_frame);
+        int h = cairo_image_surface_get_height(self->m_frame);
+        // Of the same format as what is sent to it, so that cairo sends the pixels as they are.
+        bool copy = self->ShowsOpaqueCopy();
+        self->m_serverFrame = gdk_window_create_similar_surface(
+            gdkWindow, copy ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, w, h);
+        self->m_serverFrameWindow = gdkWindow;
+        self->m_serverFrameOpaqueCopy = copy;
+        self->Upload({0, 0, w, h});
     }
+    // Over the window's own background, which GTK has drawn, unless translucent.
+    if (!self->m_opaque)
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, self->m_serverFrame, 0, 0);
     cairo_paint(cr);
     return TRUE;
 }
@@ -538,10 +683,12 @@ gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event,
 
 void DesktopWindow::OnRealize(GtkWidget* widget, gpointer data)
 {
-    (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
     self->ApplyFunctions();
     self->ApplyCursor();
+    // GTK has just set the window's icons from its own (empty) list.
+    if (widget == self->m_window)
+        self->ApplyIcon();
 }
 
 void DesktopWindow::ApplyCursor()
@@ -552,7 +699,37 @@ void DesktopWindow::ApplyCursor()
 
 void DesktopWindow::ApplyIcon()
 {
-    gtk_window_set_icon(GTK_WINDOW(m_window), m_backend.Icon());
+    // One property change of one size: gtk_window_set_icon also makes an icon pixmap and rewrites the
+    // window manager hints, and the window manager reads all of it again at every change.
+    GdkWindow* gdkWindow = gtk_widget_get_window(m_window);
+    if (!gdkWindow)
+        return;
+    GdkAtom property = gdk_atom_intern_static_string("_NET_WM_ICON");
+    GdkPixbuf* icon = m_backend.Icon();
+    if (!icon) {
+        gdk_property_delete(gdkWindow, property);
+        return;
+    }
+    int width = gdk_pixbuf_get_width(icon);
+    int height = gdk_pixbuf_get_height(icon);
+    int channels = gdk_pixbuf_get_n_channels(icon);
+    bool alpha = gdk_pixbuf_get_has_alpha(icon);
+    int stride = gdk_pixbuf_get_rowstride(icon);
+    const guchar* pixels = gdk_pixbuf_read_pixels(icon);
+    // Format 32 properties are passed as longs, whatever their size.
+    std::vector<gulong> data;
+    data.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
+    data.push_back(static_cast<gulong>(width));
+    data.push_back(static_cast<gulong>(height));
+    for (int y = 0; y < height; ++y) {
+        const guchar* p = pixels + static_cast<ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x, p += channels) {
+            gulong a = alpha ? p[3] : 0xff;
+            data.push_back((a << 24) | (gulong(p[0]) << 16) | (gulong(p[1]) << 8) | gulong(p[2]));
+        }
+    }
+    gdk_property_change(gdkWindow, property, gdk_atom_intern_static_string("CARDINAL"), 32, GDK_PROP_MODE_REPLACE,
+        reinterpret_cast<const guchar*>(data.data()), static_cast<gint>(data.size()));
 }
 
 } // namespace fw

@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace fw {
 
@@ -62,6 +63,14 @@ private:
     static void OnRealize(GtkWidget* widget, gpointer data);
 
     void StartArmedMove(guint32 time);
+    // The bounding box of what changed since the frame last shown, which becomes the frame shown; false
+    // when nothing changed.
+    bool TakeChangedArea(GdkRectangle& changed);
+    // The copy of the frame on the X server, for the native window it was made for.
+    void Upload(const GdkRectangle& area);
+    void DropServerFrame();
+    // Without a compositor a translucent window shows an opaque copy of its frame.
+    bool ShowsOpaqueCopy() const { return !m_opaque && !m_alphaVisual; }
     void SendMouse(MouseEvent::Kind kind, double x, double y, guint state, MouseButton button = MouseButton::Left);
     void ApplyGeometry();
     void ApplyFunctions();
@@ -74,6 +83,11 @@ private:
     cairo_surface_t* m_frame = nullptr;
     // A copy of the frame with every pixel made opaque, shown where translucency cannot be.
     cairo_surface_t* m_opaqueFrame = nullptr;
+    // The pixels of the frame last handed to the window, to find what the next one changes.
+    std::vector<unsigned char> m_presented;
+    cairo_surface_t* m_serverFrame = nullptr;
+    GdkWindow* m_serverFrameWindow = nullptr;
+    bool m_serverFrameOpaqueCopy = false;
 
     WindowDecoration m_decoration = WindowDecoration::System;
     int m_strip = 0;

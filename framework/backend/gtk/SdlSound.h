@@ -10,8 +10,9 @@ namespace fw {
 class SdlAudioDevice;
 
 // Sounds on the desktop through SDL2_mixer: each sound is decoded whole when it is loaded and plays on a
-// mixer channel of its own. The audio device is opened at the first load; when no real device can be
-// opened, SDL's silent driver stands in, so that sounds still take their time and nothing fails.
+// mixer channel of its own. The audio device is opened at the first load and then kept open only while
+// sounds load or play; when no real device can be opened, SDL's silent driver stands in, so that sounds
+// still take their time and nothing fails.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     SdlSoundPlayer();
