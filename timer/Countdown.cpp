@@ -1,6 +1,7 @@
 #include "timer/Main.h"
 
 #include "framework/core/Date.h"
+#include "framework/core/Invoke.h"
 #include "framework/core/Text.h"
 #include "shell/resources/ResourceCatalog.h"
 #include "windows/WinAlert.h"
@@ -80,11 +81,13 @@ void Main::TimerTime_Action(fw::Timer& sender)
         sender.SetMode(0);
         TimerValue = 0;
         CanvasShow.Invalidate(true);
-        fw::ImplicitInstance<Main>().Show();
-        Activate();
-        SubDockIcon();
+        // A step that fails (a sound or picture missing from the bundle, a broken script) is handed to the
+        // application like any failed handler, and the time-up goes on: the band must show whatever is broken.
+        fw::Invoke([] { fw::ImplicitInstance<Main>().Show(); });
+        fw::Invoke([] { Activate(); });
+        fw::Invoke([this] { SubDockIcon(); });
         ZRButtonPause.SetVisible(false);
-        SubSoundPlay(true);
+        fw::Invoke([this] { SubSoundPlay(true); });
         // The band's Close runs SubStop and SubSoundPlay(false) before ShowModal returns.
         fw::ImplicitInstance<WinAlert>().ShowModal();
         ZRButtonStart.IsStarted = false;

@@ -61,7 +61,7 @@ void WinAbout::CreateControls()
 void WinAbout::_CreateControls0()
 {
     const fw::ControlRow<WinAbout> rows[] = {
-        {"CanvasMWV", &CanvasMWV, nullptr, {210, 80, 100, 39}, Locks::Left, {}, {},
+        {"CanvasMWV", &CanvasMWV, nullptr, {210, 80, 100, 39}, Locks::Left, {}, {.helpTag = Links::ToolkitSite},
             {On(&fw::Canvas::Paint, &WinAbout::CanvasMWV_Paint), On(&fw::Canvas::MouseUp, &WinAbout::CanvasMWV_MouseUp),
                 On(&fw::Canvas::MouseDown, &WinAbout::CanvasMWV_MouseDown),
                 On(&fw::Canvas::MouseExit, &WinAbout::CanvasMWV_MouseExit),

@@ -1,6 +1,7 @@
 #include "windows/WinAlert.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Invoke.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/io/Localization.h"
 #include "framework/ui/Screen.h"
@@ -136,7 +137,8 @@ void WinAlert::Event_Paint(fw::Graphics& g)
 
 void WinAlert::Event_Close()
 {
-    fw::ImplicitInstance<Main>().SubStop();
+    // The alarm stops even when the Dock tile cannot be drawn back (a picture missing from the bundle).
+    fw::Invoke([] { fw::ImplicitInstance<Main>().SubStop(); });
     fw::ImplicitInstance<Main>().SubSoundPlay(false);
 }
 

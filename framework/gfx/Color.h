@@ -31,4 +31,13 @@ constexpr Color RGB(int r, int g, int b, int a = 0)
 // driver's pixel query and by test messages.
 std::string ToHexRGBA(Color color);
 
+// The contrast of two opaque colours as the web's accessibility guidelines measure it, from 1 (the same
+// luminance) to 21 (black on white). Transparency is ignored.
+double ContrastRatio(Color first, Color second);
+
+// The text colour mixed towards white, as little as needed, so that it reads at `minimum` or more on the
+// background. Unchanged when it already does, or when even white would not (a light background, which
+// lightening cannot help). Transparency is kept.
+Color LightenedForContrast(Color text, Color background, double minimum);
+
 } // namespace fw

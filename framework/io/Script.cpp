@@ -2,6 +2,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/Platform.h"
+#include "framework/core/Report.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 extern char** environ;
 
@@ -19,21 +21,20 @@ namespace fw {
 
 namespace {
 
-struct Spawned {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Spawned Spawn(const std::string& path, const std::vector<std::string>& arguments)
+// The file's name for messages: the folder says nothing the user needs.
+std::string ShortName(const std::string& path)
 {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        return {};
+    return path.substr(path.find_last_of('/') + 1);
+}
 
+// Starts the script with standard input empty and standard output thrown away; -1 with errno set when it
+// cannot be started.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int& error)
+{
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
     // Its own process group, so that a time-out also ends what the script started; default signal
     // dispositions and an empty mask, whatever this process has set up.
@@ -55,74 +56,50 @@ Spawned Spawn(const std::string& path, const std::vector<std::string>& arguments
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    int status = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
+    error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    close(pipeFds[1]);
-    if (status != 0) {
-        close(pipeFds[0]);
-        return {};
-    }
-    return {pid, pipeFds[0]};
+    return error == 0 ? pid : -1;
 }
 
 } // namespace
 
 std::string ProcessScriptRunner::Run(const std::string& path, const std::vector<std::string>& arguments)
 {
-    Spawned child = Spawn(path, arguments);
-    if (child.pid < 0)
+    int error = 0;
+    pid_t pid = Spawn(path, arguments, error);
+    if (pid < 0) {
+        Report("the script " + ShortName(path) + " cannot be run: " + std::strerror(error));
         return {};
+    }
 
-    // The limit is real time whatever clock the program runs on.
+    // The limit is real time whatever clock the program runs on. The script may leave children behind that
+    // go on after it: only the script itself is waited for.
     SystemClock realTime;
     const int64_t deadline = realTime.MonotonicMicros() + int64_t(m_timeLimitMilliseconds) * 1000;
-    std::string output;
-    bool pipeOpen = true;
-    bool exited = false;
-    bool timedOut = false;
-    auto drain = [&] {
-        fcntl(child.output, F_SETFL, O_NONBLOCK);
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(child.output, buffer, sizeof buffer)) > 0)
-            output.append(buffer, static_cast<size_t>(n));
-    };
+    int status = 0;
     for (;;) {
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            return {};
         int64_t left = deadline - realTime.MonotonicMicros();
         if (left <= 0) {
-            timedOut = true;
-            break;
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+            Report("the script " + ShortName(path) + " did not finish within " + std::to_string(m_timeLimitMilliseconds)
+                + " ms and was stopped");
+            return {};
         }
-        // The script may exit while something it started keeps the pipe open, or close its output and go on:
-        // look at the process now and then rather than waiting for the end of the output alone.
-        int slice = static_cast<int>(std::min<int64_t>(left / 1000 + 1, 50));
-        pollfd readable {child.output, POLLIN, 0};
-        int ready = poll(&readable, pipeOpen ? 1 : 0, slice);
-        if (ready > 0 && pipeOpen) {
-            char buffer[4096];
-            ssize_t n = read(child.output, buffer, sizeof buffer);
-            if (n > 0)
-                output.append(buffer, static_cast<size_t>(n));
-            else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-                pipeOpen = false;
-        }
-        if (waitpid(child.pid, nullptr, WNOHANG) == child.pid) {
-            exited = true;
-            if (pipeOpen)
-                drain();
-            break;
-        }
+        poll(nullptr, 0, static_cast<int>(std::min<int64_t>(left / 1000 + 1, 10)));
     }
-    close(child.output);
-    if (timedOut) {
-        kill(-child.pid, SIGKILL);
-        kill(child.pid, SIGKILL);
-    }
-    if (!exited) {
-        while (waitpid(child.pid, nullptr, 0) < 0 && errno == EINTR) { }
-    }
-    return output;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        Report("the script " + ShortName(path) + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
+    else if (WIFSIGNALED(status))
+        Report("the script " + ShortName(path) + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    return {};
 }
 
 std::string ExecuteScript(const Ref<FolderItem>& script, const std::vector<std::string>& arguments)

@@ -16,9 +16,10 @@ public:
 };
 
 // Runs the file itself as a program (no shell between: the arguments reach it as they are), with standard
-// input empty, and returns what it wrote to its standard output. A script that has not finished within the
-// time limit is killed together with the processes it started, and the output so far is returned: a
-// hanging script must not hold up the program. A file that cannot be run gives the empty text.
+// input empty. Its output is thrown away and the result text is always empty: nothing uses it, and a script
+// that prints without end must not fill the memory. A script that has not finished within the time limit is
+// killed together with the processes it started: a hanging script must not hold up the program. A script
+// that cannot be started, fails or is stopped gets one line on the standard error.
 class ProcessScriptRunner final : public ScriptRunner {
 public:
     explicit ProcessScriptRunner(int timeLimitMilliseconds = 3000)

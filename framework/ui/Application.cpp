@@ -66,6 +66,16 @@ void Application::Quit()
     EventLoop::Instance().Quit();
 }
 
+void QuitApplication()
+{
+    if (Application* app = Application::Instance()) {
+        app->Quit();
+    } else {
+        Window::CloseAll();
+        EventLoop::Instance().Quit();
+    }
+}
+
 void RegisterApplication(Application* application)
 {
     g_application = application;

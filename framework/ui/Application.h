@@ -61,6 +61,10 @@ private:
     Ref<fw::DockItem> m_dockItem;
 };
 
+// Quits the way the Quit menu item does: the application's Quit, or with no application registered, every
+// window closed and the loop ended. The desktop does the same on a termination signal.
+void QuitApplication();
+
 // Registers the application object (there is one; registering again replaces it). Wires the framework's
 // unhandled-exception handler to its Event_UnhandledException.
 void RegisterApplication(Application* application);

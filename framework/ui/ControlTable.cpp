@@ -20,6 +20,7 @@ void ApplyRow(Window& window, const char* name, const RowObject& object, Control
     control.SetLockBottom(false);
     control.SetEnabled(values.enabled);
     control.SetVisible(values.visible);
+    control.SetHelpTag(values.helpTag);
     if (auto* canvas = dynamic_cast<Canvas*>(&control)) {
         canvas->SetTransparent(true);
         // A canvas subclass may take its Backdrop over as its own picture when it opens, so the picture

@@ -36,7 +36,8 @@ struct Bounds {
 };
 
 // The layout values a row may give; a row leaves the others at the framework's defaults. Period and Mode
-// are a timer's; Backdrop a canvas's (the picture is asked for when the row is applied); Text a label's.
+// are a timer's; Backdrop a canvas's (the picture is asked for when the row is applied); Text a label's;
+// HelpTag any control's tooltip.
 struct ControlValues {
     int period = 0;
     int mode = 0;
@@ -44,6 +45,7 @@ struct ControlValues {
     bool visible = true;
     Ref<Picture> (*backdrop)() = nullptr;
     std::string text {};
+    std::string helpTag {};
 };
 
 // What a row makes: a timer of the window or a control.

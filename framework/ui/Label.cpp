@@ -79,6 +79,8 @@ namespace {
 
 const Color kDarkWindowColour = RGB(32, 32, 32);
 const Color kDarkTextColour = RGB(236, 236, 236);
+// The contrast the accessibility guidelines ask of body text.
+constexpr double kReadableContrast = 4.5;
 
 } // namespace
 
@@ -86,18 +88,30 @@ void Label::PaintControl(Graphics& g)
 {
     // An opaque label fills its rectangle with the window's background colour. A window that paints its
     // own background has no colour of its own in the dark appearance, so the label takes the dark window
-    // colour there instead of showing a light box.
+    // colour there instead of showing a light box. A transparent label lies on that same background.
     bool dark = IsDarkMode();
+    Color background = kDarkWindowColour;
+    if (HasWindow() && (Window().HasBackColor() || !dark))
+        background = Window().BackColor();
     if (!m_style.transparent && HasWindow()) {
-        bool ownColour = Window().HasBackColor() || !dark;
-        g.SetForeColor(ownColour ? Window().BackColor() : kDarkWindowColour);
+        g.SetForeColor(background);
         g.FillRect(0, 0, g.Width(), g.Height());
     }
     g.SetTextStyle(m_style);
-    // Plain black is the default text colour: it follows the appearance, so dark windows stay readable.
-    g.SetForeColor(dark && m_style.color == RGB(0, 0, 0) ? kDarkTextColour : m_style.color);
+    g.SetForeColor(DrawnTextColor(background, dark));
     double width = g.Width() > 0 ? g.Width() : 1;
     g.DrawString(m_text, 0, g.TextAscent(), width, !m_style.multiline);
+}
+
+Color Label::DrawnTextColor(Color background, bool dark) const
+{
+    if (!dark)
+        return m_style.color;
+    // Plain black is the default text colour: it follows the appearance. Any other colour made for a light
+    // window is lightened only as far as it takes to read on the dark one, so it keeps its hue.
+    if (m_style.color == RGB(0, 0, 0))
+        return kDarkTextColour;
+    return LightenedForContrast(m_style.color, background, kReadableContrast);
 }
 
 } // namespace fw

@@ -12,8 +12,9 @@ namespace fw {
 // family. TextSize 0 means the font's default size. TextAlign: 0 left, 1 centred, 2 right. A Multiline label
 // wraps at its width; a single-line one is shortened with an ellipsis. A label that is not Transparent first
 // fills its rectangle with the window's background colour. In the dark appearance, black text is drawn in
-// the appearance's light text colour, and an opaque label in a window without a colour of its own fills
-// with the dark window colour.
+// the appearance's light text colour, any other colour too dark for the background is lightened until it
+// reads at 4.5:1, and an opaque label in a window without a colour of its own fills with the dark window
+// colour. The light appearance draws the layout's colours as they are.
 class Label : public RectControl {
 public:
     Label();
@@ -46,6 +47,8 @@ public:
     void PaintControl(Graphics& g) override;
 
 private:
+    Color DrawnTextColor(Color background, bool dark) const;
+
     std::string m_text;
     TextStyle m_style;
 };

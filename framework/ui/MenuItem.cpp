@@ -97,12 +97,7 @@ Ref<MenuItem> MenuItem::PopUp(int x, int y)
 
 bool QuitMenuItem::DefaultAction()
 {
-    if (Application* app = Application::Instance()) {
-        app->Quit();
-    } else {
-        Window::CloseAll();
-        EventLoop::Instance().Quit();
-    }
+    QuitApplication();
     return true;
 }
 

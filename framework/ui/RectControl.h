@@ -4,6 +4,7 @@
 #include "framework/ui/Control.h"
 
 #include <functional>
+#include <string>
 
 namespace fw {
 
@@ -49,8 +50,10 @@ public:
     void SetVisible(bool visible);
     // Visible and every ancestor visible.
     bool IsShown() const;
-    // A disabled control (or one with a disabled ancestor) takes no input: presses reach what lies below.
-    // It still paints (it may paint itself differently).
+    // A disabled control (or one with a disabled ancestor) takes no clicks, wheel turns or keys: they reach
+    // what lies below. The pointer still counts as over it (MouseEnter and MouseExit, the cursor, the help
+    // tag), so a window's rule about the pointer being over its controls holds for disabled ones too. It
+    // still paints (it may paint itself differently).
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool IsEnabledInTree() const;
@@ -65,6 +68,10 @@ public:
     // The pointer shown while over this control; Nil for the window's (the application's) cursor.
     Ref<fw::MouseCursor> MouseCursor() const { return m_cursor; }
     void SetMouseCursor(Ref<fw::MouseCursor> cursor);
+
+    // The tooltip text the desktop shows when the pointer rests on the control; empty for none.
+    const std::string& HelpTag() const { return m_helpTag; }
+    void SetHelpTag(std::string text) { m_helpTag = std::move(text); }
 
     // Whether the point (window coordinates) lies in the control's rectangle.
     bool Contains(int windowX, int windowY) const;
@@ -116,6 +123,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     Ref<fw::MouseCursor> m_cursor;
+    std::string m_helpTag;
 };
 
 } // namespace fw

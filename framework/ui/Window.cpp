@@ -399,6 +399,15 @@ void Window::DestroyClosedWindows()
     dead.clear();
 }
 
+void Window::ForgetPlatformWindows()
+{
+    for (const auto& list : {OpenList(), ZOrder()})
+        for (Window* w : list)
+            (void)w->m_platform.release();
+    for (const auto& w : Graveyard())
+        (void)w->m_platform.release();
+}
+
 void Window::CloseAll()
 {
     // A window's Close may open another (a window that brings up the main window when it closes), so go
@@ -628,6 +637,24 @@ void Window::ForgetControlState(fw::Control* control)
 
 RectControl* Window::ControlAt(int x, int y) const
 {
+    return TopmostAt(x, y, HitTest::Input);
+}
+
+RectControl* Window::PointedControlAt(int x, int y) const
+{
+    return TopmostAt(x, y, HitTest::Pointer);
+}
+
+RectControl* Window::HelpTagControlAt(int x, int y) const
+{
+    for (RectControl* c : Chain(PointedControlAt(x, y)))
+        if (!c->HelpTag().empty())
+            return c;
+    return nullptr;
+}
+
+RectControl* Window::TopmostAt(int x, int y, HitTest test) const
+{
     // Paint order is a depth-first walk in creation order, so the topmost control is the last one in that
     // walk that contains the point.
     RectControl* found = nullptr;
@@ -636,7 +663,7 @@ RectControl* Window::ControlAt(int x, int y) const
             if (c->Parent() != parent)
                 continue;
             auto* rc = dynamic_cast<RectControl*>(c);
-            if (rc && (!rc->Visible() || !rc->Enabled()))
+            if (rc && (!rc->Visible() || (test == HitTest::Input && !rc->Enabled())))
                 continue;
             if (rc && rc->Contains(x, y))
                 found = rc;
@@ -858,8 +885,8 @@ void Window::HandleMouse(const MouseEvent& event)
     case MouseEvent::Kind::Move: {
         if (m_captured || m_windowCaptured || m_moving)
             break;
-        SetHover(ControlAt(event.x, event.y));
-        if (RectControl* c = m_hover; c && !m_closed) {
+        SetHover(PointedControlAt(event.x, event.y));
+        if (RectControl* c = m_hover; c && c->IsEnabledInTree() && !m_closed) {
             local(c, x, y, event);
             CallProgram([&] { c->Event_MouseMove(x, y); });
         }
@@ -878,11 +905,10 @@ void Window::HandleMouse(const MouseEvent& event)
             m_pressedStripButton = button;
             break;
         }
-        RectControl* c = ControlAt(event.x, event.y);
-        SetHover(c);
+        SetHover(PointedControlAt(event.x, event.y));
         if (m_closed)
             break;
-        if (c) {
+        if (RectControl* c = ControlAt(event.x, event.y)) {
             local(c, x, y, event);
             bool taken = false;
             CallProgram([&] { taken = c->Event_MouseDown(x, y); });
@@ -924,7 +950,7 @@ void Window::HandleMouse(const MouseEvent& event)
             SetLeft(m_moveStartLeft + event.x - m_moveAnchorX);
             SetTop(m_moveStartTop + event.y - m_moveAnchorY);
         } else if (m_pressedStripButton < 0) {
-            SetHover(ControlAt(event.x, event.y));
+            SetHover(PointedControlAt(event.x, event.y));
         }
         break;
     }
@@ -951,13 +977,13 @@ void Window::HandleMouse(const MouseEvent& event)
         }
         m_moving = false;
         if (!m_closed)
-            SetHover(ControlAt(event.x, event.y));
+            SetHover(PointedControlAt(event.x, event.y));
         break;
     }
     case MouseEvent::Kind::Wheel: {
         RectControl* c = ControlAt(event.x, event.y);
         if (!m_captured)
-            SetHover(c);
+            SetHover(PointedControlAt(event.x, event.y));
         // An unhandled turn goes on to the enclosing controls.
         for (RectControl* target : Chain(c)) {
             if (m_closed)

@@ -252,8 +252,14 @@ public:
     int Level() const { return m_level; }
     Integer StyleMask() const { return m_styleMask; }
     PlatformWindow* Platform() const { return m_platform.get(); }
-    // The control under the pointer (topmost shown and enabled), or nullptr.
+    // The control that takes a press at that point (topmost shown and enabled), or nullptr.
     RectControl* ControlAt(int x, int y) const;
+    // The control the pointer is over at that point (topmost shown, enabled or not), or nullptr: the one
+    // that gets MouseEnter and MouseExit.
+    RectControl* PointedControlAt(int x, int y) const;
+    // The control whose help tag shows at that point: the pointed control, else the nearest enclosing
+    // control with a tag; nullptr when none has one.
+    RectControl* HelpTagControlAt(int x, int y) const;
     RectControl* HoverControl() const { return m_hover; }
 
     // Open windows, in creation order; and front to back.
@@ -277,6 +283,9 @@ public:
     static void PaintDirtyWindows();
     // Closes every window, front to back (quitting).
     static void CloseAll();
+    // The window system has lost its display: every window lets go of its native side without calling it
+    // again (it cannot answer any more) and goes on without one, as under a headless run.
+    static void ForgetPlatformWindows();
 
     // For NativeObject.
     void ReceiveNativeMessage(const std::string& selector, const std::vector<NativeArg>& args);
@@ -296,6 +305,8 @@ private:
     void ApplySizeChange(int oldWidth, int oldHeight);
     void UpdatePlatformRect();
     void UpdatePlatformDecoration();
+    enum class HitTest { Input, Pointer };
+    RectControl* TopmostAt(int x, int y, HitTest test) const;
     void SetHover(RectControl* control);
     void PaintControls(Graphics& root);
     void PaintStripButtons(Graphics& root);

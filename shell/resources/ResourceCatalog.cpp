@@ -1,6 +1,7 @@
 #include "shell/resources/ResourceCatalog.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Report.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/Bundle.h"
 #include "framework/io/FolderItem.h"
@@ -10,12 +11,33 @@
 
 namespace {
 
-// Kept once loaded; a Nil result is not kept, so the next use tries again.
-fw::Ref<fw::Picture> PictureResource(fw::Ref<fw::Picture>& pic, const char* fileName)
+// The resource's file in an existing Resources folder, for messages; Nil when there is no such folder, in
+// which case nothing can be said (there is no bundle to speak of).
+fw::Ref<fw::FolderItem> ResourceFile(const char* fileName)
+{
+    try {
+        auto resources = fw::BundleResources();
+        if (!resources || !resources->Exists())
+            return nullptr;
+        return resources->Child(fileName);
+    } catch (const fw::NilObjectException&) {
+        return nullptr;
+    }
+}
+
+// Kept once loaded; a Nil result is not kept, so the next use tries again. A failure is told once: the
+// pictures are asked for at every paint.
+fw::Ref<fw::Picture> PictureResource(fw::Ref<fw::Picture>& pic, bool& reported, const char* fileName)
 {
     if (pic)
         return pic;
     pic = fw::OpenPictureFromApp(fileName);
+    if (!pic && !reported) {
+        if (auto file = ResourceFile(fileName)) {
+            reported = true;
+            fw::Report("picture " + file->NativePath() + (file->Exists() ? ": not a readable PNG" : ": missing"));
+        }
+    }
     return pic;
 }
 
@@ -30,9 +52,13 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
     if (!resources || !resources->Exists())
         return permaSound;
     auto file = resources->Child(fileName);
-    if (!file || !file->Exists())
+    if (!file || !file->Exists()) {
+        fw::Report("sound " + resources->NativePath() + "/" + fileName + ": missing");
         throw fw::NilObjectException(std::string("no sound file ") + fileName);
+    }
     permaSound = file->OpenAsSound();
+    if (!permaSound)
+        fw::Report("sound " + file->NativePath() + ": not a sound that can be played");
     return permaSound;
 }
 
@@ -44,7 +70,8 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
     fw::Ref<fw::Picture> name()                                                                                        \
     {                                                                                                                  \
         static auto* pic = new fw::Ref<fw::Picture>();                                                                 \
-        return PictureResource(*pic, #name ".png");                                                                    \
+        static bool reported = false;                                                                                  \
+        return PictureResource(*pic, reported, #name ".png");                                                          \
     }
 #define OSTREL_DEFINE_SOUND(name, file)                                                                                \
     fw::Ref<fw::Sound> name()                                                                                          \

@@ -11,7 +11,11 @@ namespace {
 
 int Coordinate(const std::string& text)
 {
-    return static_cast<int>(ParseInteger(text, "coordinate"));
+    const fw::Integer value = ParseInteger(text, "coordinate");
+    constexpr fw::Integer limit = fw::Target::kMaxCoordinate;
+    if (value < -limit || value > limit)
+        throw Error("coordinate " + text + " out of range -" + std::to_string(limit) + ".." + std::to_string(limit));
+    return static_cast<int>(value);
 }
 
 // TARGET X Y, the first three arguments of the pointer commands.

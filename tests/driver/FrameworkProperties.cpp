@@ -33,7 +33,8 @@ const Rows rows([] {
         .Add("Width", &fw::RectControl::Width)
         .Add("Height", &fw::RectControl::Height)
         .Add("Visible", &fw::RectControl::Visible)
-        .Add("Enabled", &fw::RectControl::Enabled);
+        .Add("Enabled", &fw::RectControl::Enabled)
+        .Add("HelpTag", &fw::RectControl::HelpTag);
 
     ControlProperties<fw::Label>()
         .Add("Text", &fw::Label::Text)

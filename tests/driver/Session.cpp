@@ -3,6 +3,7 @@
 #include "framework/core/EventLoop.h"
 #include "framework/ui/Window.h"
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -57,7 +58,8 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments)
         } else if (option == "--no-app-data") {
             options.noAppData = true;
         } else if (option == "--bundle") {
-            options.bundle = value();
+            // The program finds its bundle from its executable's absolute path.
+            options.bundle = std::filesystem::absolute(value()).lexically_normal().string();
         } else if (option == "--screen") {
             options.screens.push_back(ParseScreen(value()));
         } else if (option == "--dark") {

@@ -129,8 +129,8 @@ TEST_F(WindowTest, BackgroundDragsOnlyAwayFromTheControls)
         harness.NativeMessages(*main));
     EXPECT_FALSE(main->MovableBackground);
 
-    // A disabled start button takes no pointer events, so a duration is set first.
-    SetDrums(0, 1, 0);
+    // The start button counts while disabled (no duration yet) as well.
+    ASSERT_FALSE(main->ZRButtonStart.Enabled());
     for (const char* control : {"ZRButtonHelp", "ZRButtonStart", "LabelSound", "CanvasSpeaker"}) {
         harness.Move(window, 200, 110);
         harness.NativeMessages(*main);
@@ -140,6 +140,35 @@ TEST_F(WindowTest, BackgroundDragsOnlyAwayFromTheControls)
         harness.Move(window, 200, 110);
         EXPECT_TRUE(main->MovableBackground) << control;
     }
+}
+
+TEST_F(WindowTest, PressDragOnTheGreyStartButtonLeavesTheWindowInPlaceAndTheButtonGrey)
+{
+    ASSERT_FALSE(main->ZRButtonStart.Enabled());
+    fw::Target button = Control("ZRButtonStart");
+    fw::Target window = harness.Find("Main");
+    harness.Move(window, 200, 110);
+    const fw::Color grey = *harness.Pixel(button, 32, 32);
+    const int left = main->Left();
+    const int top = main->Top();
+
+    harness.Move(button, 32, 32);
+    EXPECT_EQ(grey, *harness.Pixel(button, 32, 32));
+    harness.Press(button, 32, 32);
+    harness.Drag(button, 72, 62);
+    harness.Release(button, 72, 62);
+    EXPECT_EQ(left, main->Left());
+    EXPECT_EQ(top, main->Top());
+    EXPECT_FALSE(main->ZRButtonStart.IsStarted);
+    harness.Move(button, 32, 32);
+    EXPECT_EQ(grey, *harness.Pixel(button, 32, 32));
+
+    // Enabled, the same pointer shades it.
+    SetDrums(0, 1, 0);
+    harness.Move(window, 200, 110);
+    const fw::Color atRest = *harness.Pixel(button, 32, 32);
+    harness.Move(button, 32, 32);
+    EXPECT_NE(atRest, *harness.Pixel(button, 32, 32));
 }
 
 TEST_F(WindowTest, HighlightBandIsANotchedWhiteBand)

@@ -177,6 +177,41 @@ TEST_F(AboutBox, InactiveBoxIgnoresEnteringAndClicksButStillLosesTheUnderline)
     EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
 }
 
+TEST_F(AboutBox, MadeWithLogoShowsTheAddressItOpensAsATooltipAfterTheHoverDelay)
+{
+    Start();
+    WinAbout& about = Open();
+    EXPECT_EQ(Links::ToolkitSite, about.CanvasMWV.HelpTag());
+    for (const char* other : {"TextWeb", "CanvasIcon", "LabelVersion"})
+        EXPECT_EQ("", dynamic_cast<fw::RectControl*>(about.Control(other))->HelpTag()) << other;
+
+    fw::Target logo = Find("WinAbout.CanvasMWV");
+    const int64_t delay = fw::Harness::kHelpTagDelayMs;
+    harness->Move(logo, 10, 10);
+    harness->Advance(delay - 100);
+    // A move before it shows starts the wait again.
+    harness->Move(logo, 12, 10);
+    harness->Advance(delay - 100);
+    EXPECT_EQ("", harness->ShownHelpTag());
+    harness->Advance(100);
+    EXPECT_EQ(Links::ToolkitSite, harness->ShownHelpTag());
+    // Moving on the logo keeps it; a press hides it.
+    harness->Move(logo, 50, 20);
+    EXPECT_EQ(Links::ToolkitSite, harness->ShownHelpTag());
+    harness->Click(logo, 50, 20);
+    harness->Advance(delay);
+    EXPECT_EQ("", harness->ShownHelpTag());
+    EXPECT_EQ(std::vector<std::string> {Links::ToolkitSite}, Urls());
+
+    // Leaving for a control without a tag hides it, and none shows there.
+    harness->Move(logo, 10, 10);
+    harness->Advance(delay);
+    harness->Move(Find("WinAbout.TextWeb"), 10, 10);
+    harness->Advance(delay);
+    EXPECT_EQ("", harness->ShownHelpTag());
+    EXPECT_EQ((std::vector<std::string> {Links::ToolkitSite, Links::ToolkitSite}), harness->HelpTagsShown());
+}
+
 TEST_F(AboutBox, AnAppearanceChangeReachesTheHostNameOnlyAtItsNextEvent)
 {
     Start();

@@ -1,11 +1,16 @@
 // What the quick-help window, the about box and the news window have in common: where they open, the
 // background of the appearance, Command-W and their web links.
 
+#include "framework/ui/Label.h"
 #include "shell/Links.h"
 #include "shell/resources/ResourceCatalog.h"
 #include "tests/scenario/WindowsFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -17,6 +22,63 @@ const char* const g_windows[] = {"WinHelp", "WinAbout", "WinNews"};
 fw::ScreenArea Area(int left, int top, int width, int height)
 {
     return {0, 0, left + width, top + height + 23, left, top, width, height};
+}
+
+// What a label's last paint shows: its background (the commonest colour of its rectangle) and its text
+// colour (the pixel that stands out most from that background, where a glyph covers it whole).
+struct DrawnLabel {
+    fw::Color background;
+    fw::Color text;
+};
+
+DrawnLabel Drawn(fw::Harness& harness, const fw::Target& label)
+{
+    std::map<std::tuple<int, int, int>, int> counts;
+    std::vector<fw::Color> pixels;
+    for (int y = 0; y < label.control->Height(); ++y) {
+        for (int x = 0; x < label.control->Width(); ++x) {
+            fw::Color c = *harness.Pixel(label, x, y);
+            pixels.push_back(c);
+            ++counts[{c.r, c.g, c.b}];
+        }
+    }
+    auto commonest = std::max_element(
+        counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    auto [r, g, b] = commonest->first;
+    DrawnLabel drawn {fw::RGB(r, g, b), fw::RGB(r, g, b)};
+    for (fw::Color c : pixels)
+        if (fw::ContrastRatio(c, drawn.background) > fw::ContrastRatio(drawn.text, drawn.background))
+            drawn.text = c;
+    return drawn;
+}
+
+TEST_F(SecondaryWindows, EveryLabelKeepsItsColourInTheLightAppearanceAndReadsInTheDarkOne)
+{
+    for (bool dark : {false, true}) {
+        Start(dark ? Dark() : ProgramOptions {});
+        for (const char* name : g_windows) {
+            fw::Window* window = OpenFromMenu(name);
+            ASSERT_NE(nullptr, window) << name;
+            for (fw::Control* control : window->Controls()) {
+                auto* label = dynamic_cast<fw::Label*>(control);
+                if (!label || label->Text().empty())
+                    continue;
+                SCOPED_TRACE(std::string(name) + "." + label->Name() + (dark ? " dark" : " light"));
+                DrawnLabel drawn = Drawn(*harness, Find(std::string(name) + "." + label->Name()));
+                if (dark) {
+                    EXPECT_GE(fw::ContrastRatio(drawn.text, drawn.background), 4.5)
+                        << fw::ToHexRGBA(drawn.text) << " on " << fw::ToHexRGBA(drawn.background);
+                } else {
+                    // Small glyphs may cover no pixel whole, so the strongest one may be a shade lighter.
+                    fw::Color want = label->TextColor();
+                    int off = std::max({std::abs(want.r - drawn.text.r), std::abs(want.g - drawn.text.g),
+                        std::abs(want.b - drawn.text.b)});
+                    EXPECT_LE(off, 16) << fw::ToHexRGBA(drawn.text) << " for " << fw::ToHexRGBA(want);
+                }
+            }
+            harness->Close(*window);
+        }
+    }
 }
 
 TEST_F(SecondaryWindows, OpenCentredOnTheFirstScreensAvailableArea)

@@ -61,6 +61,50 @@ TEST(GfxColorTest, HexPrinterShowsOpacity)
     EXPECT_EQ(RGB(300, -4, 7, 0), RGB(255, 0, 7));
 }
 
+TEST(GfxColorTest, ContrastRatioSpansOneToTwentyOne)
+{
+    EXPECT_DOUBLE_EQ(21.0, fw::ContrastRatio(fw::RGB(0, 0, 0), fw::RGB(255, 255, 255)));
+    EXPECT_DOUBLE_EQ(21.0, fw::ContrastRatio(fw::RGB(255, 255, 255), fw::RGB(0, 0, 0)));
+    EXPECT_DOUBLE_EQ(1.0, fw::ContrastRatio(fw::RGB(90, 40, 200), fw::RGB(90, 40, 200)));
+    // Green weighs most, blue least.
+    EXPECT_NEAR(1.87, fw::ContrastRatio(fw::RGB(0, 0, 252), fw::RGB(32, 32, 32)), 0.01);
+    EXPECT_NEAR(4.54, fw::ContrastRatio(fw::RGB(118, 118, 118), fw::RGB(255, 255, 255)), 0.01);
+}
+
+TEST(GfxColorTest, TooDarkTextIsLightenedJustEnoughAndKeepsItsHue)
+{
+    const fw::Color dark = fw::RGB(32, 32, 32);
+    struct Case {
+        const char* what;
+        fw::Color text;
+        fw::Color background;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"blue on dark grey", fw::RGB(0, 0, 252), dark, true},
+        {"red on dark grey, half transparent", fw::RGB(200, 0, 0, 128), dark, true},
+        {"dark grey on dark grey", fw::RGB(40, 40, 40), dark, true},
+        {"already readable", fw::RGB(236, 236, 236), dark, false},
+        {"blue on white", fw::RGB(0, 0, 252), fw::RGB(255, 255, 255), false},
+        {"a light background lightening cannot help", fw::RGB(120, 120, 120), fw::RGB(170, 170, 170), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::Color out = fw::LightenedForContrast(c.text, c.background, 4.5);
+        EXPECT_EQ(c.changes, out != c.text);
+        EXPECT_EQ(c.text.a, out.a);
+        if (!c.changes)
+            continue;
+        EXPECT_GE(fw::ContrastRatio(out, c.background), 4.5);
+        // Just enough: one step back towards the original colour no longer reads.
+        fw::Color less = fw::RGB(out.r - (out.r > c.text.r), out.g - (out.g > c.text.g), out.b - (out.b > c.text.b));
+        EXPECT_LT(fw::ContrastRatio(less, c.background), 4.5);
+        // Mixed towards white: the strongest component stays the strongest.
+        EXPECT_EQ(c.text.b > c.text.r, out.b > out.r);
+        EXPECT_EQ(c.text.r > c.text.b, out.r > out.b);
+    }
+}
+
 TEST(GfxPictureTest, NewPictureIsTransparentAndClearRectMakesItSoAgain)
 {
     auto picture = Filled(8, 8, RGB(10, 20, 30));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -46,15 +47,21 @@ int64_t RealMillis()
     return fw::SystemClock().MonotonicMicros() / 1000;
 }
 
-TEST(IoScriptTest, RunsTheFileDirectlyAndReturnsItsOutput)
+TEST(IoScriptTest, RunsTheFileDirectlyWithItsArgumentsAsTheyAre)
 {
     ScriptDir dir;
+    std::string seen = dir.path + "/seen";
     std::string script = dir.Script("Activate.scpt",
-        "for a in \"$@\"; do printf '[%s]' \"$a\"; done\necho\n"
-        "read line && echo \"stdin: $line\"\necho done\n");
+        "for a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + seen
+            + "'\n"
+              "read line && echo \"stdin: $line\" >> '"
+            + seen + "'\necho done\n");
     fw::ProcessScriptRunner runner;
-    EXPECT_EQ(runner.Run(script, {"a b", "$HOME", "; echo injected", "*"}), "[a b][$HOME][; echo injected][*]\ndone\n");
-    EXPECT_EQ(runner.Run(script, {}), "\ndone\n");
+    // The output is not collected.
+    EXPECT_EQ(runner.Run(script, {"a b", "$HOME", "; echo injected", "*"}), "");
+    std::ifstream in(seen);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "[a b][$HOME][; echo injected][*]");
 }
 
 TEST(IoScriptTest, AHangingScriptIsKilledAtTheTimeLimit)
@@ -64,7 +71,7 @@ TEST(IoScriptTest, AHangingScriptIsKilledAtTheTimeLimit)
     std::string script = dir.Script("hang.scpt", "echo started\n(sleep 1; touch '" + marker + "') &\nsleep 60\n");
     fw::ProcessScriptRunner runner(300);
     int64_t start = RealMillis();
-    EXPECT_EQ(runner.Run(script, {}), "started\n");
+    EXPECT_EQ(runner.Run(script, {}), "");
     int64_t elapsed = RealMillis() - start;
     EXPECT_GE(elapsed, 300);
     EXPECT_LT(elapsed, 2000);
@@ -81,7 +88,7 @@ TEST(IoScriptTest, ABackgroundChildHoldingTheOutputDoesNotHoldUpTheRun)
         = dir.Script("detach.scpt", "echo quick\nsleep 60 2>/dev/null &\necho $! > '" + pidFile + "'\nexit 0\n");
     fw::ProcessScriptRunner runner(5000);
     int64_t start = RealMillis();
-    EXPECT_EQ(runner.Run(script, {}), "quick\n");
+    EXPECT_EQ(runner.Run(script, {}), "");
     EXPECT_LT(RealMillis() - start, 2000);
     pid_t child = 0;
     std::ifstream(pidFile) >> child;

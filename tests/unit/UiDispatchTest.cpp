@@ -120,13 +120,17 @@ TEST_F(UiDispatchTest, EnterAndExitFollowTheTopmostControlAndItsAncestors)
     EXPECT_EQ(Take(), (Log {"Back:Enter", "Child:Enter", "Child:Exit", "Back:Exit", "Over:Enter", "Over:Exit"}));
 }
 
-TEST_F(UiDispatchTest, DisabledAndHiddenControlsAreSkippedAsIfAbsent)
+TEST_F(UiDispatchTest, DisabledControlsPassInputBelowYetCountAsPointedAtHiddenOnesAreAbsent)
 {
+    // The press and the wheel reach the enabled control below; the pointer is over the disabled one.
     h.Click(target, 210, 10);
+    h.Wheel(target, 210, 10, 1);
     h.Click(target, 310, 10);
     EXPECT_EQ(Take(),
-        (Log {"Under:Enter", "Under:Down(10,10)", "Under:Up(10,10)", "Under:Exit", "Shown:Enter", "Shown:Down(10,10)",
-            "Shown:Up(10,10)"}));
+        (Log {"Off:Enter", "Under:Down(10,10)", "Under:Up(10,10)", "Under:Wheel(10,10,1)", "Off:Exit", "Shown:Enter",
+            "Shown:Down(10,10)", "Shown:Up(10,10)"}));
+    EXPECT_EQ(win->ControlAt(210, 10), &win->Under);
+    EXPECT_EQ(win->PointedControlAt(210, 10), &win->Off);
 
     // A hidden ancestor hides its children too.
     win->Back.SetVisible(false);

@@ -2,15 +2,21 @@
 
 #include "framework/backend/gtk/DesktopMedia.h"
 #include "framework/backend/gtk/DesktopWindow.h"
+#include "framework/backend/gtk/DisplayLoss.h"
 #include "framework/backend/gtk/MenuLabel.h"
 #include "framework/core/Clock.h"
+#include "framework/core/Invoke.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/Application.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/Window.h"
 
+#include <glib-unix.h>
+
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -165,6 +171,12 @@ DesktopBackend::DesktopBackend()
         = g_signal_connect(gdk_screen_get_default(), "composited-changed", G_CALLBACK(OnCompositedChanged), this);
     m_dark = IsDarkMode();
 
+    // A session that ends, a `kill` or Ctrl+C in a terminal quits as the Quit item does, so the settings are
+    // written. The handlers run in the main loop, also inside a modal window's or a menu's nested loop.
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        m_signalSources.push_back(g_unix_signal_add(signalNumber, OnTerminationSignal, this));
+    QuitWhenDisplayIsLost(display);
+
     InstallPlatform(this);
     Rearm();
 }
@@ -180,6 +192,8 @@ DesktopBackend::~DesktopBackend()
     gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
     if (m_focusCheck)
         g_source_remove(m_focusCheck);
+    for (guint source : m_signalSources)
+        g_source_remove(source);
     g_source_destroy(m_timerSource);
     g_source_unref(m_timerSource);
     if (m_arrow)
@@ -255,10 +269,29 @@ void DesktopBackend::HandleGdkEvent(GdkEvent* event, gpointer data)
     EventLoop::Instance().AfterDispatch();
 }
 
+// ---- Ending from outside ----
+
+gboolean DesktopBackend::OnTerminationSignal(gpointer data)
+{
+    (void)data;
+    Invoke(QuitApplication);
+    EventLoop::Instance().AfterDispatch();
+    return G_SOURCE_CONTINUE;
+}
+
+void DesktopBackend::AbandonDisplay()
+{
+    m_displayLost = true;
+    Window::ForgetPlatformWindows();
+    m_windows.clear();
+}
+
 // ---- Windows ----
 
 std::unique_ptr<PlatformWindow> DesktopBackend::CreatePlatformWindow(Window& owner)
 {
+    if (m_displayLost)
+        return nullptr;
     return std::make_unique<DesktopWindow>(*this, owner);
 }
 
@@ -289,6 +322,8 @@ void DesktopBackend::OnCompositedChanged(GdkScreen* screen, gpointer data)
 
 std::vector<ScreenArea> DesktopBackend::Screens() const
 {
+    if (m_displayLost)
+        return m_screens;
     std::vector<ScreenArea> screens;
     GdkDisplay* display = gdk_display_get_default();
     GdkMonitor* primary = gdk_display_get_primary_monitor(display);
@@ -312,6 +347,7 @@ std::vector<ScreenArea> DesktopBackend::Screens() const
         int h = gdk_window_get_height(root);
         screens.push_back({0, 0, w, h, 0, 0, w, h});
     }
+    m_screens = screens;
     return screens;
 }
 
@@ -319,6 +355,8 @@ std::vector<ScreenArea> DesktopBackend::Screens() const
 
 bool DesktopBackend::IsDarkMode() const
 {
+    if (m_displayLost)
+        return m_dark;
     gboolean preferDark = FALSE;
     gchar* theme = nullptr;
     g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &preferDark, "gtk-theme-name", &theme,
@@ -352,12 +390,16 @@ void DesktopBackend::SetCursor(CursorShape shape)
     if (shape == m_cursorShape)
         return;
     m_cursorShape = shape;
+    if (m_displayLost)
+        return;
     for (DesktopWindow* w : m_windows)
         w->ApplyCursor();
 }
 
 Modifiers DesktopBackend::AsyncModifiers() const
 {
+    if (m_displayLost)
+        return {};
     guint state = gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(gdk_display_get_default()));
     Modifiers m;
     m.command = (state & GDK_CONTROL_MASK) != 0;
@@ -381,6 +423,8 @@ void DesktopBackend::SetIcon(GdkPixbuf* icon)
 void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std::string>& texts)
 {
     (void)texts;
+    if (m_displayLost)
+        return;
     cairo_surface_t* surface = tile.Surface();
     int width = tile.Width();
     int height = tile.Height();
@@ -419,6 +463,10 @@ void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std:
 void DesktopBackend::PopUpMenu(
     const Ref<MenuItem>& menu, int screenX, int screenY, std::function<void(Ref<MenuItem> chosen)> done)
 {
+    if (m_displayLost) {
+        done(nullptr);
+        return;
+    }
     auto* state = new PopUpState;
     state->done = std::move(done);
     state->menu = gtk_menu_new();

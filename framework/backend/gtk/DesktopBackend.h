@@ -66,6 +66,10 @@ public:
     GdkPixbuf* Icon() const { return m_icon; }
     // Makes the picture the icon of every window; takes a reference.
     void SetIcon(GdkPixbuf* icon);
+    // The X display is gone: from now on nothing is asked of it. The windows drop their native side, new ones
+    // get none, the screens and the appearance stay as they were last seen, and popups answer nothing.
+    void AbandonDisplay();
+
     // A popup menu of ours holds the keyboard: the focus its window loses meanwhile is not a deactivation.
     bool PopUpOpen() const { return m_popUpsOpen > 0; }
     void PopUpClosed();
@@ -76,6 +80,7 @@ private:
     static void OnSettingChanged(GObject* settings, GParamSpec* spec, gpointer data);
     static void OnCompositedChanged(GdkScreen* screen, gpointer data);
     static gboolean CheckFocusAfterPopUp(gpointer data);
+    static gboolean OnTerminationSignal(gpointer data);
     void Rearm();
 
     SystemClock m_clock;
@@ -90,6 +95,9 @@ private:
     guint m_focusCheck = 0;
     std::vector<gulong> m_settingHandlers;
     gulong m_compositedHandler = 0;
+    std::vector<guint> m_signalSources;
+    bool m_displayLost = false;
+    mutable std::vector<ScreenArea> m_screens;
 };
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/backend/gtk/DesktopWindow.h"
 
 #include "framework/backend/gtk/DesktopBackend.h"
+#include "framework/backend/gtk/DesktopHelpTags.h"
 #include "framework/backend/gtk/Keys.h"
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
@@ -89,6 +90,7 @@ DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
     g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
+    DesktopHelpTags::Attach(m_area, *this);
 
     ApplyIcon();
     m_backend.Register(this);

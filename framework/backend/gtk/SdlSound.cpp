@@ -85,6 +85,8 @@ private:
 
     static bool TryOpen()
     {
+        // SDL's own SIGINT and SIGTERM handlers would only post a quit event nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         Mix_Init(MIX_INIT_MP3);

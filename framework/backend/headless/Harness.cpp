@@ -14,14 +14,24 @@
 
 namespace fw {
 
+namespace {
+
+int ClampedSum(int origin, int offset)
+{
+    int64_t sum = static_cast<int64_t>(origin) + offset;
+    return static_cast<int>(std::clamp<int64_t>(sum, -Target::kMaxCoordinate, Target::kMaxCoordinate));
+}
+
+} // namespace
+
 int Target::WindowX(int x) const
 {
-    return control ? control->Left() + x : x;
+    return ClampedSum(control ? control->Left() : 0, x);
 }
 
 int Target::WindowY(int y) const
 {
-    return control ? control->Top() + y : y;
+    return ClampedSum(control ? control->Top() : 0, y);
 }
 
 Harness::Harness(HeadlessBackend::Options options)
@@ -127,8 +137,57 @@ void Harness::SendMouse(const Target& target, MouseEvent event)
     m_pointerWindow = target.window;
     event.x = target.WindowX(event.x);
     event.y = target.WindowY(event.y);
+    SettleHelpTag();
     target.window->HandleMouse(event);
+    TrackHelpTag(*target.window, event);
     m_backend.AfterInput();
+}
+
+void Harness::SettleHelpTag()
+{
+    if (!m_helpTag.control || m_helpTag.shown || !HelpTagStillPointed())
+        return;
+    if (Clock().MonotonicMicros() - m_helpTag.restingSince < kHelpTagDelayMs * 1000)
+        return;
+    m_helpTag.shown = true;
+    m_helpTagsShown.push_back(m_helpTag.control->HelpTag());
+}
+
+bool Harness::HelpTagStillPointed() const
+{
+    auto open = Window::OpenWindows();
+    if (std::find(open.begin(), open.end(), m_helpTag.window) == open.end())
+        return false;
+    return m_helpTag.window->HelpTagControlAt(m_helpTag.x, m_helpTag.y) == m_helpTag.control;
+}
+
+void Harness::TrackHelpTag(fw::Window& window, const MouseEvent& event)
+{
+    auto open = Window::OpenWindows();
+    bool windowOpen = std::find(open.begin(), open.end(), &window) != open.end();
+    RectControl* control = windowOpen ? window.HelpTagControlAt(event.x, event.y) : nullptr;
+    bool hides = event.kind == MouseEvent::Kind::Down || event.kind == MouseEvent::Kind::Wheel;
+    if (hides || !control || (event.kind != MouseEvent::Kind::Move && control != m_helpTag.control)) {
+        m_helpTag = {};
+        return;
+    }
+    // Only a move of the free pointer starts the wait; moving on the control whose tag shows keeps it, and
+    // until it shows every move starts the wait again.
+    if (event.kind != MouseEvent::Kind::Move || (control == m_helpTag.control && m_helpTag.shown))
+        return;
+    m_helpTag = {&window, control, event.x, event.y, Clock().MonotonicMicros(), false};
+}
+
+std::string Harness::ShownHelpTag()
+{
+    SettleHelpTag();
+    return m_helpTag.shown && HelpTagStillPointed() ? m_helpTag.control->HelpTag() : "";
+}
+
+const std::vector<std::string>& Harness::HelpTagsShown()
+{
+    SettleHelpTag();
+    return m_helpTagsShown;
 }
 
 namespace {
@@ -221,6 +280,9 @@ bool Harness::Key(const std::string& key, Modifiers modifiers)
         return false;
     if (DismissOpenPopUp())
         return true;
+    // A key hides the help tag, as on the desktop.
+    SettleHelpTag();
+    m_helpTag = {};
     m_backend.SetAsyncModifiers(modifiers);
     window->HandleKey(event);
     m_backend.SetAsyncModifiers({});

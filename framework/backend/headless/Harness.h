@@ -22,10 +22,15 @@ class Window;
 // Coordinates given with a window target are window coordinates (the title strip has negative y); with a
 // control target they are relative to the control's top-left corner.
 struct Target {
+    // How far from a window's origin a point may lie. A pointer is never further from a window than a few
+    // screens; points given further out are clamped to this, so that no window arithmetic on them can
+    // overflow.
+    static constexpr int kMaxCoordinate = 1000000;
+
     fw::Window* window = nullptr;
     RectControl* control = nullptr;
     explicit operator bool() const { return window != nullptr; }
-    // Window coordinates of a point given in this target's coordinates.
+    // Window coordinates of a point given in this target's coordinates, clamped to +-kMaxCoordinate.
     int WindowX(int x) const;
     int WindowY(int y) const;
 };
@@ -113,6 +118,15 @@ public:
     // a click there sees it.
     RectControl* ControlAtCentreOf(const std::string& name) const;
 
+    // ---- Help tags ----
+    // The desktop shows a control's help tag once the pointer has rested on it this long (GTK's delay). A
+    // press, a wheel turn or a key hides it until the pointer moves again.
+    static constexpr int64_t kHelpTagDelayMs = 500;
+    // The help tag on screen now, or "" when none is.
+    std::string ShownHelpTag();
+    // Every help tag shown so far, oldest first (one entry each time one appears).
+    const std::vector<std::string>& HelpTagsShown();
+
     // ---- Reading ----
     // The colour of the last painted frame at a target point (not premultiplied; print it with ToHexRGBA);
     // nullopt outside the frame or before the first paint.
@@ -132,12 +146,28 @@ private:
     // Input that arrives while a popup menu is open closes the menu and goes no further, as on the desktop.
     bool DismissOpenPopUp();
     void SendMouse(const Target& target, MouseEvent event);
+    // Follows the pointer for the help tags after an event at that window point.
+    void TrackHelpTag(fw::Window& window, const MouseEvent& event);
+    // Records the pending help tag once its delay has passed with the pointer still on its control.
+    void SettleHelpTag();
+    bool HelpTagStillPointed() const;
 
     HeadlessBackend m_backend;
     std::unique_ptr<Application> m_application;
     fw::Window* m_pointerWindow = nullptr;
     bool m_started = false;
     std::deque<std::function<void()>> m_script;
+    // The help tag under the pointer: its window and control, the pointer's last window point, since when
+    // the pointer has rested there, and whether the tag is on screen.
+    struct HelpTagState {
+        fw::Window* window = nullptr;
+        RectControl* control = nullptr;
+        int x = 0;
+        int y = 0;
+        int64_t restingSince = 0;
+        bool shown = false;
+    } m_helpTag;
+    std::vector<std::string> m_helpTagsShown;
 };
 
 } // namespace fw

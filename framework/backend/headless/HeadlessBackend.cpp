@@ -56,7 +56,7 @@ UrlOpener& HeadlessBackend::Links()
 
 ScriptRunner& HeadlessBackend::Scripts()
 {
-    return HeadlessMedia::Instance();
+    return m_scripts ? *m_scripts : HeadlessMedia::Instance();
 }
 
 DockPresenter& HeadlessBackend::Dock()

@@ -84,6 +84,9 @@ public:
     // Puts a presenter of the test's in front of the recording (it may pass the tile on); nullptr: the
     // recording alone.
     void SetDockPresenter(DockPresenter* presenter) { m_dock = presenter; }
+    // Runs the bundle script with a runner of the test's (a real process runner, say) instead of recording
+    // it; nullptr: the recording.
+    void SetScriptRunner(ScriptRunner* runner) { m_scripts = runner; }
 
     // Popup menus. An answer is a position in the menu (0-based, separators counted) or a dismissal; when
     // the chosen entry is a submenu, the next answer chooses inside it. A popup with no answer queued stays
@@ -122,6 +125,7 @@ private:
     PendingPopUp m_pendingPopUp;
     std::vector<PopUpRecord> m_popUps;
     DockPresenter* m_dock = nullptr;
+    ScriptRunner* m_scripts = nullptr;
 };
 
 // The platform window of the headless backend: it keeps what the framework told it.
