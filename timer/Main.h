@@ -23,10 +23,10 @@ class Sound;
 // the alarm sound, the keyboard, the title bar, the configuration file and the command line. There is one
 // open instance at a time, reached with fw::ImplicitInstance<Main>().
 //
-// The class is defined in several files, one per concern (main_window.cpp, drums.cpp, countdown.cpp,
-// running_display.cpp, dock_tile.cpp, seconds_display.cpp, keyboard.cpp, title_bar.cpp, config_file.cpp,
-// command_line.cpp, menu_commands.cpp, alarm_sound.cpp). Every event handler takes the object that raised
-// the event first.
+// The class is defined in several files, one per concern (MainWindow.cpp, Drums.cpp, Countdown.cpp,
+// RunningDisplay.cpp, DockTile.cpp, SecondsDisplay.cpp, Keyboard.cpp, TitleBar.cpp, ConfigFile.cpp,
+// CommandLine.cpp, MenuCommands.cpp, AlarmSound.cpp). Every event handler takes the object that raised the
+// event first.
 class Main : public fw::Window {
 public:
     // A Boolean, a text, or nothing: what Check converts between.

@@ -1,6 +1,6 @@
 // Any text as the whole command line: the list is read or found absent, and every offset it gives is a
 // whole number of at least 0, however large the values.
-#include "timer/command_line_list.h"
+#include "timer/CommandLineList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // of the framework's exceptions, never with a crash, a hang or undefined behaviour.
 #include "framework/core/Exceptions.h"
 #include "framework/io/XmlDocument.h"
-#include "timer/config_format.h"
+#include "timer/ConfigFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "timer/command_line_list.h"
+#include "timer/CommandLineList.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "timer/Main.h"
 
 #include "framework/ui/System.h"
-#include "timer/command_line_list.h"
+#include "timer/CommandLineList.h"
 
 void Main::SubCommandLine()
 {

@@ -1,4 +1,4 @@
-#include "timer/config_format.h"
+#include "timer/ConfigFormat.h"
 
 #include "framework/io/XmlDocument.h"
 

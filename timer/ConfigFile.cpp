@@ -6,7 +6,7 @@
 #include "framework/io/XmlDocument.h"
 #include "framework/ui/Screen.h"
 #include "shell/App.h"
-#include "timer/config_format.h"
+#include "timer/ConfigFormat.h"
 
 #include <cstdio>
 #include <optional>
