@@ -76,11 +76,11 @@ void InputRouter::SetHover(RectControl* control)
     for (RectControl* c : before)
         if (!IsIn(after, c))
             Invoke([c] { c->Event_MouseExit(); });
-    for (auto it = after.rbegin(); it != after.rend(); ++it) {
-        RectControl* c = *it;
+    // Entered from the outermost control in.
+    std::reverse(after.begin(), after.end());
+    for (RectControl* c : after)
         if (!IsIn(before, c))
             Invoke([c] { c->Event_MouseEnter(); });
-    }
     UpdateCursor();
 }
 
