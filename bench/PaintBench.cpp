@@ -3,6 +3,7 @@
 
 #include "framework/backend/headless/Harness.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 #include "windows/WinAlert.h"
@@ -28,14 +29,14 @@ void Repaint(benchmark::State& state, fw::Window& window)
 {
     for (auto _ : state) {
         window.Invalidate(true);
-        window.PaintNow(true);
+        fw::Internal(window).PaintNow(true);
     }
 }
 
 void BM_TimerWindowIdle(benchmark::State& state)
 {
     auto program = StartedProgram();
-    Main* main = fw::Window::Find<Main>();
+    Main* main = fw::WindowRegistry::Find<Main>();
     if (!program || !main) {
         state.SkipWithError("the program did not start");
         return;
@@ -51,7 +52,7 @@ BENCHMARK(BM_TimerWindowIdle)->Unit(benchmark::kMicrosecond);
 void BM_TimerWindowRunning(benchmark::State& state)
 {
     auto program = StartedProgram();
-    Main* main = fw::Window::Find<Main>();
+    Main* main = fw::WindowRegistry::Find<Main>();
     if (!program || !main) {
         state.SkipWithError("the program did not start");
         return;

@@ -7,6 +7,7 @@
 #include "framework/media/DockItem.h"
 #include "framework/ui/MouseCursor.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 namespace fw {
 
@@ -62,7 +63,7 @@ bool Application::Event_UnhandledException(const RuntimeException& error)
 void Application::Quit()
 {
     m_quitting = true;
-    Window::CloseAll();
+    WindowRegistry::CloseAll();
     EventLoop::Instance().Quit();
 }
 
@@ -71,7 +72,7 @@ void QuitApplication()
     if (Application* app = Application::Instance()) {
         app->Quit();
     } else {
-        Window::CloseAll();
+        WindowRegistry::CloseAll();
         EventLoop::Instance().Quit();
     }
 }
@@ -112,8 +113,8 @@ bool StartApplication(Application& application, const std::function<void()>& lat
 
 void FinishApplication()
 {
-    Window::CloseAll();
-    Window::DestroyClosedWindows();
+    WindowRegistry::CloseAll();
+    WindowRegistry::DestroyClosedWindows();
     RegisterApplication(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 namespace fw {
 
@@ -10,8 +11,8 @@ CursorShape CurrentCursorShape()
 {
     if (Application* app = Application::Instance(); app && app->MouseCursor())
         return app->MouseCursor()->Shape();
-    if (Window* w = Window::ActiveWindow()) {
-        for (Control* c = w->HoverControl(); c; c = c->Parent())
+    if (Window* w = WindowRegistry::Active()) {
+        for (Control* c = Internal(*w).HoverControl(); c; c = c->Parent())
             if (auto* rc = dynamic_cast<RectControl*>(c); rc && rc->MouseCursor())
                 return rc->MouseCursor()->Shape();
     }

@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <memory>
 
@@ -116,12 +117,12 @@ NativeObject ViewReceiver::Receive(const std::string& selector, const std::vecto
         if (m_kind == Kind::Frame) {
             items.push_back(window.Handle().Send("contentView"));
             for (Control* c : window.Controls())
-                if (c == window.TitleControl())
+                if (c == Internal(window).TitleControl())
                     items.push_back(c->Handle());
         } else {
             Control* parent = m_kind == Kind::ControlView ? m_control : nullptr;
             for (Control* c : window.Controls())
-                if (c->Parent() == parent && c != window.TitleControl())
+                if (c->Parent() == parent && c != Internal(window).TitleControl())
                     items.push_back(c->Handle());
         }
         return NativeObject(std::make_shared<ViewArrayReceiver>(std::move(items)));
@@ -134,7 +135,7 @@ NativeObject ViewReceiver::Receive(const std::string& selector, const std::vecto
             throw RuntimeException("addSubview:positioned:relativeTo: needs a control's view");
         if (m_kind != Kind::Frame)
             throw RuntimeException("only the frame view takes added subviews");
-        window.NoteFrameViewSubview(view->ControlOf());
+        Internal(window).NoteFrameViewSubview(view->ControlOf());
         return {};
     }
     throw RuntimeException("unrecognized selector sent to a view: " + selector);
@@ -152,7 +153,7 @@ public:
             throw RuntimeException("message sent to a destroyed window");
         if (selector == "contentView")
             return NativeObject(std::make_shared<ViewReceiver>(ViewReceiver::Kind::Content, m_window, nullptr));
-        m_window->ReceiveNativeMessage(selector, args);
+        Internal(*m_window).ReceiveNativeMessage(selector, args);
         return {};
     }
     std::string Describe() const override { return "NSWindow"; }

@@ -2,6 +2,7 @@
 
 #include "framework/ui/MouseCursor.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 namespace fw {
 
@@ -10,7 +11,7 @@ RectControl::RectControl() = default;
 RectControl::~RectControl()
 {
     if (HasWindow())
-        Window().ForgetControlState(this);
+        Internal(Window()).ForgetControlState(this);
 }
 
 void RectControl::SetLeft(int left)
@@ -109,7 +110,7 @@ void RectControl::Invalidate(bool erase)
 void RectControl::SetFocus()
 {
     if (HasWindow())
-        Window().NoteFocus(this);
+        Internal(Window()).NoteFocus(this);
 }
 
 bool RectControl::HasFocus() const

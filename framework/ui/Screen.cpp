@@ -3,6 +3,7 @@
 #include "framework/core/Invoke.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "framework/ui/WindowSystem.h"
 
 namespace fw {
@@ -44,7 +45,7 @@ void NotifyAppearanceChanged()
 {
     if (Application* app = Application::Instance())
         Invoke([app] { app->Event_AppearanceChanged(); });
-    for (Window* w : Window::OpenWindows())
+    for (Window* w : WindowRegistry::OpenWindows())
         w->Invalidate();
 }
 

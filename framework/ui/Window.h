@@ -3,9 +3,7 @@
 #include "framework/core/Ref.h"
 #include "framework/gfx/Color.h"
 #include "framework/ui/Control.h"
-#include "framework/ui/Input.h"
 #include "framework/ui/NativeObject.h"
-#include "framework/ui/WindowSystem.h"
 
 #include <functional>
 #include <map>
@@ -15,30 +13,22 @@
 #include <typeinfo>
 #include <vector>
 
+// Frames are cairo image surfaces, held here only by pointer.
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace fw {
 
 class Graphics;
+class InputRouter;
 class MenuBar;
+class MenuDispatch;
 class MenuItem;
+class NativeWindowState;
+class PlatformWindow;
 class RectControl;
 class Timer;
+class TitleStrip;
 
-// A top-level window. A program window subclasses it and supplies Layout (window values), CreateControls
-// (adds its controls, sets their values and hooks their events) and, when it handles menu commands,
-// AddMenuHandlers; it handles its own events by overriding the Event_ virtuals.
-//
-// Windows are made and reached through ImplicitInstance<W>(), which opens a new window in this order:
-// Layout, CreateControls, AddMenuHandlers, each control's Open in creation order, the window's Open; then,
-// when Visible, the window is shown and painted. After Close the object stays alive until the event being
-// dispatched has finished (handlers may still be running on it); the next ImplicitInstance<W>() makes a
-// new window.
-//
-// A window the program does not place (Left, Top) opens in the middle of the main screen's free area.
-// While a window runs a modal loop (ShowModal), the other windows take no mouse or key input.
-//
-// Coordinates: Left and Top are the screen position of the content area, Width and Height its size. A
-// window whose control has been made a subview of the frame view (the view-tree messages of Handle) gets a
-// framework-drawn title strip of 22 px ABOVE its content: controls with a negative Top lie there.
 // A window's layout values, as its Layout applies them in one go, in this order. A title that is not given
 // leaves the window's title alone (a window may set it before its menu bar).
 struct WindowLayout {
@@ -66,6 +56,27 @@ struct WindowLayout {
     bool menuBarVisible = true;
 };
 
+// A top-level window. A program window subclasses it and supplies Layout (window values), CreateControls
+// (adds its controls, sets their values and hooks their events) and, when it handles menu commands,
+// AddMenuHandlers; it handles its own events by overriding the Event_ virtuals.
+//
+// Windows are made and reached through ImplicitInstance<W>(), which opens a new window in this order:
+// Layout, CreateControls, AddMenuHandlers, each control's Open in creation order, the window's Open; then,
+// when Visible, the window is shown and painted. After Close the object stays alive until the event being
+// dispatched has finished (handlers may still be running on it); the next ImplicitInstance<W>() makes a
+// new window.
+//
+// A window the program does not place (Left, Top) opens in the middle of the main screen's free area.
+// While a window runs a modal loop (ShowModal), the other windows take no mouse or key input.
+//
+// Coordinates: Left and Top are the screen position of the content area, Width and Height its size. A
+// window whose control has been made a subview of the frame view (the view-tree messages of Handle) gets a
+// framework-drawn title strip of 22 px ABOVE its content: controls with a negative Top lie there.
+//
+// The window's parts live in files of their own: the registry of windows (WindowRegistry), input routing
+// (InputRouter), the title strip (TitleStrip), menu dispatch (MenuDispatch) and the native settings
+// (NativeWindowState). What only the framework, the backends and the test harness reach is in
+// WindowInternal.h.
 class Window {
 public:
     Window();
@@ -169,7 +180,7 @@ public:
     void SetMenuBarVisible(bool value) { m_menuBarVisible = value; }
 
     // The menu bar shown for this window (Nil for none).
-    Ref<fw::MenuBar> MenuBar() const { return m_menuBar; }
+    Ref<fw::MenuBar> MenuBar() const;
     void SetMenuBar(Ref<fw::MenuBar> menuBar);
 
     // The native window: takes setAnimationBehavior:, setOpaque:, setLevel:, setStyleMask:, setMovable:,
@@ -210,111 +221,30 @@ public:
     // The class name of the window ("Main"), by which tools find it.
     std::string ClassName() const;
 
-    // ---- For the framework, the backends and the test harness ----
-
-    // Runs the construction steps and opens the window (see the class comment). Raises what Layout or
-    // CreateControls raise.
-    void OpenWindow();
-    // Another window runs a modal loop: this one takes no mouse or key input meanwhile.
-    bool IsBlockedByModal() const;
-    // Input from the platform, in window coordinates.
-    void HandleMouse(const MouseEvent& event);
-    void HandleKey(const KeyEvent& event);
-    void HandleActivation(bool active);
-    // The user asked to close (close button of the desktop or of the title strip).
-    void HandleCloseRequest();
-    // The platform moved the window (the user dragged it).
-    void HandleMovedByUser(int left, int top);
-    // Runs the item's handler as if the user had chosen it: EnableMenuItems first; disabled items and
-    // items without a handler do nothing. Returns whether a handler ran.
-    bool ChooseMenuItem(const Ref<fw::MenuItem>& item);
-    // Raises EnableMenuItems on every open window showing this window's menu bar, this one last.
-    void UpdateMenuItems();
-    // Opens the menu bar as a popup menu at a window point (right click, F10).
-    void PopUpMenuBar(int x, int y);
-
-    // Paints now if dirty (or `force`), and presents the frame.
-    void PaintNow(bool force = false);
-    bool NeedsPaint() const { return m_dirty; }
-    // The last painted frame, or nullptr before the first paint; see PaintedFrame for its rows.
-    cairo_surface_t* LastFrame() const { return m_frameSurface; }
-    int StripHeight() const;
-    // The texts drawn by the last paint: by the window's own Paint (control nullptr) or by a control.
-    std::vector<std::string> LastTexts(const fw::Control* control = nullptr) const;
-    // Everything the last paint drew, in drawing order.
-    const std::vector<std::string>& LastFrameTexts() const { return m_frameTexts; }
-    // The recorded native messages ("setLevel:3") since the last call.
-    std::vector<std::string> TakeNativeMessages();
-    // The native settings as the messages left them.
-    bool IsMovableByBackground() const { return m_movableByBackground; }
-    bool IsMovable() const { return m_movable; }
-    bool IsOpaque() const { return m_opaque; }
-    int Level() const { return m_level; }
-    Integer StyleMask() const { return m_styleMask; }
-    PlatformWindow* Platform() const { return m_platform.get(); }
-    // The control that takes a press at that point (topmost shown and enabled), or nullptr.
-    RectControl* ControlAt(int x, int y) const;
-    // The control the pointer is over at that point (topmost shown, enabled or not), or nullptr: the one
-    // that gets MouseEnter and MouseExit.
-    RectControl* PointedControlAt(int x, int y) const;
-    // The control whose help tag shows at that point: the pointed control, else the nearest enclosing
-    // control with a tag; nullptr when none has one.
-    RectControl* HelpTagControlAt(int x, int y) const;
-    RectControl* HoverControl() const { return m_hover; }
-
-    // Open windows, in creation order; and front to back.
-    static std::vector<Window*> OpenWindows();
-    static std::vector<Window*> WindowsFrontToBack();
-    static Window* ActiveWindow();
-    // Every open window of that exact class.
-    template <class W> static W* Find()
-    {
-        for (Window* w : OpenWindows())
-            if (typeid(*w) == typeid(W))
-                return static_cast<W*>(w);
-        return nullptr;
-    }
-    static Window* FindByClassName(const std::string& className);
-    // Takes ownership of a new window (ImplicitInstance).
-    static Window& Adopt(std::unique_ptr<Window> window);
-    // Destroys closed windows once nothing of them can be on the stack any more.
-    static void DestroyClosedWindows();
-    // Paints every dirty window (the loop's after-dispatch step).
-    static void PaintDirtyWindows();
-    // Closes every window, front to back (quitting).
-    static void CloseAll();
-    // The window system has lost its display: every window lets go of its native side without calling it
-    // again (it cannot answer any more) and goes on without one, as under a headless run.
-    static void ForgetPlatformWindows();
-
-    // For NativeObject.
-    void ReceiveNativeMessage(const std::string& selector, const std::vector<NativeArg>& args);
-    void NoteFrameViewSubview(fw::Control* control);
-    // The control placed in the frame view (the title strip's canvas), or nullptr.
-    fw::Control* TitleControl() const { return m_titleControl; }
-    // For RectControl.
-    void NoteFocus(RectControl* control) { m_focus = control; }
-    void ForgetControlState(fw::Control* control);
-
 private:
-    struct MenuHandler {
-        std::function<bool()> plain;
-        std::function<bool(int)> indexed;
-    };
+    friend class WindowInternal;
+    template <class W> friend W& ImplicitInstance();
 
+    // The open window of that exact class, or a new one from `make`, adopted and opened.
+    static Window& OpenInstance(const std::type_info& type, const std::function<std::unique_ptr<Window>()>& make);
+    void OpenWindow();
     void ApplySizeChange(int oldWidth, int oldHeight);
     void UpdatePlatformRect();
-    void UpdatePlatformDecoration();
+    void BringToFront();
+    void PaintNow(bool force);
+    void PaintControls(Graphics& root);
+    // Painting order: a depth-first walk in creation order, a parent before its children and a later
+    // control above an earlier one. A hidden control is left out with everything inside it; `enter`
+    // decides for each shown one whether the walk takes it and goes inside it.
+    void ForEachInPaintOrder(const std::function<bool(RectControl&)>& enter) const;
     enum class HitTest { Input, Pointer };
     RectControl* TopmostAt(int x, int y, HitTest test) const;
-    void SetHover(RectControl* control);
-    void PaintControls(Graphics& root);
-    void PaintStripButtons(Graphics& root);
-    bool RunMenuItem(const Ref<fw::MenuItem>& item);
-    int StripButtonAt(int x, int y) const;
-    void BringToFront();
 
     std::unique_ptr<PlatformWindow> m_platform;
+    std::unique_ptr<InputRouter> m_input;
+    std::unique_ptr<TitleStrip> m_strip;
+    std::unique_ptr<MenuDispatch> m_menus;
+    std::unique_ptr<NativeWindowState> m_native;
     NativeObject m_handle;
     bool m_opened = false;
     bool m_closed = false;
@@ -348,31 +278,11 @@ private:
     bool m_fullScreen = false;
     bool m_menuBarVisible = true;
     bool m_contentsChanged = false;
-    Ref<fw::MenuBar> m_menuBar;
 
     std::vector<fw::Control*> m_controls;
     std::vector<std::unique_ptr<fw::Control>> m_ownedControls;
     std::map<std::string, Timer*> m_timers;
-    std::map<std::string, MenuHandler> m_menuHandlers;
     RectControl* m_focus = nullptr;
-    RectControl* m_hover = nullptr;
-    RectControl* m_captured = nullptr;
-    bool m_windowCaptured = false;
-    bool m_moving = false;
-    int m_moveAnchorX = 0;
-    int m_moveAnchorY = 0;
-    int m_moveStartLeft = 0;
-    int m_moveStartTop = 0;
-    int m_pressedStripButton = -1;
-
-    // Native settings and the message record.
-    std::vector<std::string> m_nativeLog;
-    bool m_movableByBackground = false;
-    bool m_movable = true;
-    bool m_opaque = true;
-    int m_level = 0;
-    Integer m_styleMask = 263;
-    fw::Control* m_titleControl = nullptr;
 
     cairo_surface_t* m_frameSurface = nullptr;
     std::map<const fw::Control*, std::vector<std::string>> m_lastTexts;
@@ -382,13 +292,8 @@ private:
 // The open window of class W, or a new one (opened as the class comment of Window says).
 template <class W> W& ImplicitInstance()
 {
-    if (W* open = Window::Find<W>())
-        return *open;
-    auto owned = std::make_unique<W>();
-    W& window = *owned;
-    Window::Adopt(std::move(owned));
-    window.OpenWindow();
-    return window;
+    return static_cast<W&>(
+        Window::OpenInstance(typeid(W), [] { return std::unique_ptr<Window>(std::make_unique<W>()); }));
 }
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include "framework/core/EventLoop.h"
 #include "framework/core/Platform.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowRegistry.h"
 
 namespace fw {
 
@@ -16,8 +17,8 @@ WindowSystem& CurrentWindowSystem()
     if (!afterDispatchAdded) {
         afterDispatchAdded = true;
         EventLoop::Instance().AddAfterDispatch([] {
-            Window::PaintDirtyWindows();
-            Window::DestroyClosedWindows();
+            WindowRegistry::PaintDirtyWindows();
+            WindowRegistry::DestroyClosedWindows();
         });
     }
     return system;

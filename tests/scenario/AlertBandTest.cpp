@@ -4,6 +4,7 @@
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 #include "windows/WinAlert.h"
@@ -42,7 +43,7 @@ protected:
         harness = &m_run->Harness();
         harness->Backend().SetPump([this] { return NextStep(); });
         ASSERT_TRUE(m_run->Start());
-        main = fw::Window::Find<Main>();
+        main = fw::WindowRegistry::Find<Main>();
         ASSERT_NE(nullptr, main);
     }
 
@@ -71,7 +72,7 @@ protected:
 
     int64_t Now() const { return fw::CurrentClock().MonotonicMicros() / 1000; }
     int64_t SinceBand() const { return Now() - m_bandMade; }
-    WinAlert* Band() const { return fw::Window::Find<WinAlert>(); }
+    WinAlert* Band() const { return fw::WindowRegistry::Find<WinAlert>(); }
     fw::Target BandTarget() const { return harness->Find("WinAlert"); }
 
     fw::Harness* harness = nullptr;

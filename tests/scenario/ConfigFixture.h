@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 
@@ -64,7 +65,7 @@ struct OpenedProgram {
         : run(std::move(options))
     {
         started = run.Start();
-        main = fw::Window::Find<Main>();
+        main = fw::WindowRegistry::Find<Main>();
     }
     fw::Harness& Harness() { return run.Harness(); }
 

@@ -2,6 +2,7 @@
 
 #include "framework/backend/headless/Harness.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(run.Start());
-        main = fw::Window::Find<Main>();
+        main = fw::WindowRegistry::Find<Main>();
         ASSERT_NE(nullptr, main);
         harness.Activate(*main);
         harness.Advance(100);

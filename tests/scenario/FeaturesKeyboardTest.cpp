@@ -1,4 +1,5 @@
 #include "FeaturesFixture.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST_F(KeyboardTest, CommandWClosesTheWindowInEveryState)
         if (state == State::Paused)
             w.SubPause();
         harness.Key("W", {.command = true});
-        EXPECT_EQ(nullptr, fw::Window::Find<Main>()) << static_cast<int>(state);
+        EXPECT_EQ(nullptr, fw::WindowRegistry::Find<Main>()) << static_cast<int>(state);
         harness.Advance(10);
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/gfx/Color.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ using TitleBarTest = FeaturesScenario;
 
 fw::HeadlessWindow& Platform(Main& w)
 {
-    return *static_cast<fw::HeadlessWindow*>(w.Platform());
+    return *static_cast<fw::HeadlessWindow*>(fw::Internal(w).Platform());
 }
 
 TEST_F(TitleBarTest, TheLockButtonSwitchesTheFloatingMode)
@@ -114,7 +115,7 @@ TEST_F(TitleBarTest, TheTitleIsCentredButKeepsClearOfTheWindowButtons)
 
 TEST_F(TitleBarTest, TheTitleCanvasLiesInTheTitleStrip)
 {
-    EXPECT_EQ(&main->CanvasTitle, main->TitleControl());
+    EXPECT_EQ(&main->CanvasTitle, fw::Internal(*main).TitleControl());
     EXPECT_EQ("", main->Title());
     EXPECT_EQ((std::vector<std::string> {"Ostrel Timer", "Ostrel Timer"}), harness.Texts(Control("CanvasTitle")));
     // The dark band at the top of the strip, the title in near white.

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "framework/io/Script.h"
+#include "framework/ui/WindowInternal.h"
 #include "windows/WinAlert.h"
 
 #include <sys/stat.h>
@@ -74,7 +75,7 @@ TEST_P(TimeUpWithBrokenResource, TheBandShowsAndTheCountdownEndsIdle)
     if (fault.realScript)
         harness.Backend().SetScriptRunner(&runner);
     ASSERT_TRUE(run.Start());
-    Main* main = fw::Window::Find<Main>();
+    Main* main = fw::WindowRegistry::Find<Main>();
     ASSERT_NE(nullptr, main);
     harness.Activate(*main);
     harness.Advance(100);
@@ -84,7 +85,7 @@ TEST_P(TimeUpWithBrokenResource, TheBandShowsAndTheCountdownEndsIdle)
     bool startedWhileUp = false;
     harness.ScriptNestedInput({
         [&] {
-            auto* band = fw::Window::Find<WinAlert>();
+            auto* band = fw::WindowRegistry::Find<WinAlert>();
             bandShown = band && band->Visible();
             if (auto pixel = harness.Pixel(harness.Find("WinAlert"), 0, 0))
                 bandPixel = fw::ToHexRGBA(*pixel);
@@ -105,7 +106,7 @@ TEST_P(TimeUpWithBrokenResource, TheBandShowsAndTheCountdownEndsIdle)
     EXPECT_EQ("#101010B4", bandPixel);
     EXPECT_TRUE(startedWhileUp);
     EXPECT_EQ(0u, harness.ScriptedStepsLeft());
-    EXPECT_EQ(nullptr, fw::Window::Find<WinAlert>());
+    EXPECT_EQ(nullptr, fw::WindowRegistry::Find<WinAlert>());
     EXPECT_FALSE(harness.Exited());
     // Idle again: the start button shows "start", the tick is off, nothing plays.
     EXPECT_FALSE(main->ZRButtonStart.IsStarted);

@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <algorithm>
 #include <string>
@@ -199,7 +200,7 @@ TEST_F(DrumsTest, DrumDrawsSixRowsAndTheCaptionOnlyNearZero)
     for (const Case& c : cases) {
         main->MinutesScroll = c.offset;
         main->CanvasMinutes.Invalidate();
-        main->PaintNow();
+        fw::Internal(*main).PaintNow();
         EXPECT_EQ(c.texts, harness.Texts(Control("CanvasMinutes"))) << c.offset;
     }
 }
@@ -243,10 +244,10 @@ TEST_F(DrumsTest, FillIsOpaqueExceptInFloatingMode)
     for (Case c : {Case {"CanvasHours", fw::RGB(255, 255, 255)}, Case {"CanvasMinutes", fw::RGB(255, 255, 255)},
              Case {"CanvasSeconds", fw::RGB(182, 182, 182)}}) {
         main->IsFloatingWindow = false;
-        main->PaintNow(true);
+        fw::Internal(*main).PaintNow(true);
         EXPECT_EQ(c.fill, *harness.Pixel(Control(c.drum), 40, 45)) << c.drum;
         main->IsFloatingWindow = true;
-        main->PaintNow(true);
+        fw::Internal(*main).PaintNow(true);
         EXPECT_GT(harness.Pixel(Control(c.drum), 40, 45)->a, 32) << c.drum;
     }
 }

@@ -3,6 +3,7 @@
 #include "framework/backend/headless/Harness.h"
 #include "framework/core/Date.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(run.Start());
-        main = fw::Window::Find<Main>();
+        main = fw::WindowRegistry::Find<Main>();
         ASSERT_NE(nullptr, main);
     }
 

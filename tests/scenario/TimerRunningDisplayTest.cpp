@@ -1,6 +1,7 @@
 #include "TimerFixture.h"
 
 #include "framework/gfx/Color.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <string>
 #include <vector>
@@ -118,7 +119,7 @@ TEST_F(RunningDisplayTest, DisplayShowsTheRealRemainingTime)
         main->StopTime = main->IsTime + c.remaining;
         main->ZRButtonPause.IsON = c.paused;
         main->CanvasShow.Invalidate();
-        main->PaintNow();
+        fw::Internal(*main).PaintNow();
         EXPECT_EQ(
             (std::vector<std::string> {c.text, c.text, "01:02:03", "01:02:03"}), harness.Texts(Control("CanvasShow")));
         EXPECT_TRUE(Shows(harness, Control("CanvasShow"), c.color));
@@ -132,11 +133,11 @@ TEST_F(RunningDisplayTest, NarrowDisplayDrawsNothing)
     for (int width : {0, 20}) {
         main->CanvasShow.SetLeft(0);
         main->CanvasShow.SetWidth(width);
-        main->PaintNow(true);
+        fw::Internal(*main).PaintNow(true);
         EXPECT_TRUE(harness.Texts(Control("CanvasShow")).empty()) << width;
     }
     main->CanvasShow.SetWidth(21);
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_EQ("00:42", harness.Texts(Control("CanvasShow")).at(0));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/Timer.h"
 #include "framework/gfx/Color.h"
 #include "framework/gfx/Picture.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/resources/ResourceCatalog.h"
 
 #include <string>
@@ -192,14 +193,14 @@ TEST_F(WindowTest, HighlightShowsOnlyWhileIdle)
 {
     // Left of the readout and right of the seconds drum nothing but the band covers the background.
     auto at = [&] { return *harness.Pixel(harness.Find("Main"), 157, 35); };
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     const fw::Color idle = at();
     EXPECT_GT(idle.r, 60);
     EXPECT_LT(idle.r, 80);
 
     SetDrums(0, 1, 0);
     harness.ClickControl("Main.ZRButtonStart");
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_EQ(fw::RGB(32, 32, 32), at());
     harness.ClickControl("Main.ZRButtonStart");
     harness.Advance(100);
@@ -212,12 +213,12 @@ TEST_F(WindowTest, HighlightMovesWithTheStartButton)
 {
     // Where the seconds drum stands in the wide window, the band shows once the window is narrow.
     auto at = [&] { return harness.Pixel(harness.Find("Main"), 109, 35)->r; };
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_GT(at(), 100);
     main->SubShowSeconds(false);
     harness.Advance(100);
     ASSERT_EQ(356, main->Width());
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_GT(at(), 60);
     EXPECT_LT(at(), 80);
 }
@@ -225,13 +226,13 @@ TEST_F(WindowTest, HighlightMovesWithTheStartButton)
 TEST_F(WindowTest, FloatingModeLetsTheHalfTransparentBackgroundShow)
 {
     auto corner = [&] { return *harness.Pixel(harness.Find("Main"), 200, 110); };
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_EQ(fw::RGB(32, 32, 32), corner());
     main->IsFloatingWindow = true;
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_NEAR(128, corner().a, 1);
     main->IsFloatingWindow = false;
-    main->PaintNow(true);
+    fw::Internal(*main).PaintNow(true);
     EXPECT_EQ(fw::RGB(32, 32, 32), corner());
 }
 

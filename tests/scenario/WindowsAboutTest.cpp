@@ -1,6 +1,7 @@
 // The about box.
 
 #include "framework/ui/Label.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/App.h"
 #include "shell/Links.h"
 #include "shell/MainMenu.h"
@@ -23,7 +24,7 @@ const std::string g_hostAddress = std::string("https://") + Links::MakerHost;
 
 class AboutBox : public WindowsScenario {
 protected:
-    WinAbout* About() const { return fw::Window::Find<WinAbout>(); }
+    WinAbout* About() const { return fw::WindowRegistry::Find<WinAbout>(); }
     WinAbout& Open()
     {
         EXPECT_NE(nullptr, OpenFromMenu("WinAbout"));
@@ -47,7 +48,7 @@ TEST_F(AboutBox, OpensWithItsLayout)
     EXPECT_TRUE(about.MenuBar() == fw::Ref<fw::MenuBar>(MainMenu::Instance()));
     // One message, and the box is not movable by its background.
     EXPECT_EQ(std::vector<std::string> {"setAnimationBehavior:3"}, harness->NativeMessages(about));
-    EXPECT_FALSE(about.IsMovableByBackground());
+    EXPECT_FALSE(fw::Internal(about).Native().IsMovableByBackground());
 
     ExpectFoundAtTheirCentres("WinAbout",
         {"CanvasMWV", "TextWeb", "LabelCopyright", "LabelAllRight", "LabelVersion", "TextSoftware", "CanvasIcon"});
@@ -71,8 +72,8 @@ TEST_F(AboutBox, OpensWithItsLayout)
     EXPECT_TRUE(ShowsColour("WinAbout.TextSoftware", fw::RGB(0, 0, 0)));
     EXPECT_EQ(fw::ToHexRGBA(White), PixelAt("WinAbout.TextSoftware", 299, 1));
     // TextSoftware, made later, lies over the top of the version line.
-    EXPECT_EQ("TextSoftware", about.ControlAt(250, 52)->Name());
-    EXPECT_EQ("LabelVersion", about.ControlAt(250, 56)->Name());
+    EXPECT_EQ("TextSoftware", fw::Internal(about).ControlAt(250, 52)->Name());
+    EXPECT_EQ("LabelVersion", fw::Internal(about).ControlAt(250, 56)->Name());
 }
 
 TEST_F(AboutBox, PicturesFollowTheAppearance)
@@ -233,8 +234,8 @@ TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
     std::vector<std::function<void()>> steps {
         [this] {
             ASSERT_NE(nullptr, About());
-            EXPECT_FALSE(About()->IsBlockedByModal());
-            EXPECT_TRUE(main->IsBlockedByModal());
+            EXPECT_FALSE(fw::Internal(*About()).IsBlockedByModal());
+            EXPECT_TRUE(fw::Internal(*main).IsBlockedByModal());
             harness->Advance(500);
         },
         [this] { harness->Key("w", {.command = true}); },
@@ -244,7 +245,7 @@ TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
     EXPECT_EQ(0u, harness->ScriptedStepsLeft());
     EXPECT_EQ(nullptr, About());
     EXPECT_FALSE(harness->Exited());
-    EXPECT_FALSE(main->IsBlockedByModal());
+    EXPECT_FALSE(fw::Internal(*main).IsBlockedByModal());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/ui/Input.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
 #include "timer/Main.h"
 
@@ -69,7 +70,7 @@ protected:
         m_run = std::make_unique<ProgramRun>(std::move(options));
         harness = &m_run->Harness();
         ASSERT_TRUE(m_run->Start());
-        main = fw::Window::Find<Main>();
+        main = fw::WindowRegistry::Find<Main>();
         ASSERT_NE(nullptr, main);
         harness->Activate(*main);
         harness->Advance(100);
@@ -108,7 +109,7 @@ protected:
         event.modifiers.command = commandInEvent;
         event.modifiers.shift = text != fw::Lowercase(text);
         harness->Backend().SetAsyncModifiers({commandNow, event.modifiers.shift});
-        window.HandleKey(event);
+        fw::Internal(window).HandleKey(event);
         harness->Backend().SetAsyncModifiers({});
         harness->Backend().AfterInput();
     }

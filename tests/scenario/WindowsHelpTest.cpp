@@ -1,6 +1,7 @@
 // The quick-help window.
 
 #include "framework/ui/Label.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/Links.h"
 #include "shell/MainMenu.h"
 #include "shell/resources/ResourceCatalog.h"
@@ -15,7 +16,7 @@ namespace {
 
 class HelpWindow : public WindowsScenario {
 protected:
-    WinHelp* Help() const { return fw::Window::Find<WinHelp>(); }
+    WinHelp* Help() const { return fw::WindowRegistry::Find<WinHelp>(); }
     void ClickHelpButton() { harness->ClickControl("Main.ZRButtonHelp"); }
 };
 
@@ -33,7 +34,7 @@ TEST_F(HelpWindow, OpensWithItsLayout)
     EXPECT_TRUE(help.MenuBar() == fw::Ref<fw::MenuBar>(MainMenu::Instance()));
     EXPECT_EQ((std::vector<std::string> {"setMovableByWindowBackground:1", "setAnimationBehavior:3"}),
         harness->NativeMessages(help));
-    EXPECT_TRUE(help.IsMovableByBackground());
+    EXPECT_TRUE(fw::Internal(help).Native().IsMovableByBackground());
 
     // The five labels on the picture move with it.
     for (const fw::Label* label : {&help.Label6, &help.Label5, &help.Label4, &help.Label3, &help.Label10})
@@ -67,7 +68,7 @@ TEST_F(HelpWindow, LaterControlsLieAboveEarlierOnes)
         {300, 620, "Label9"},
     };
     for (const Point& p : points) {
-        fw::RectControl* c = Help()->ControlAt(p.x, p.y);
+        fw::RectControl* c = fw::Internal(*Help()).ControlAt(p.x, p.y);
         ASSERT_NE(nullptr, c) << p.topmost;
         EXPECT_EQ(p.topmost, c->Name());
     }

@@ -1,6 +1,7 @@
 // The news window of the paid edition.
 
 #include "framework/ui/Label.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/Links.h"
 #include "shell/resources/ResourceCatalog.h"
 #include "tests/scenario/WindowsFixture.h"
@@ -14,7 +15,7 @@ namespace {
 
 class NewsWindow : public WindowsScenario {
 protected:
-    WinNews* News() const { return fw::Window::Find<WinNews>(); }
+    WinNews* News() const { return fw::WindowRegistry::Find<WinNews>(); }
     WinNews& Open()
     {
         EXPECT_NE(nullptr, OpenFromMenu("WinNews"));
@@ -32,7 +33,7 @@ TEST_F(NewsWindow, OpensWithItsLayoutAndTexts)
     EXPECT_EQ(540, news.Height());
     EXPECT_TRUE(news.MenuBar().IsNil());
     EXPECT_EQ(std::vector<std::string> {"setAnimationBehavior:3"}, harness->NativeMessages(news));
-    EXPECT_FALSE(news.IsMovableByBackground());
+    EXPECT_FALSE(fw::Internal(news).Native().IsMovableByBackground());
 
     ExpectFoundAtTheirCentres(
         "WinNews", {"CanvasPro", "Label4", "CanvasMAS", "Canvas1", "LabelMsg1", "LabelMsg2", "LabelMsg3"});
@@ -48,9 +49,9 @@ TEST_F(NewsWindow, OpensWithItsLayoutAndTexts)
     EXPECT_TRUE(ShowsColour("WinNews.LabelMsg3", fw::RGB(0, 0, 0)));
     // The badge is centred under the content; the title picture lies over the headline's top rows.
     EXPECT_EQ(400, news.CanvasMAS.Left() + news.CanvasMAS.Width() / 2);
-    EXPECT_EQ("CanvasTitelPro", news.ControlAt(100, 105)->Name());
-    EXPECT_EQ("Label4", news.ControlAt(100, 115)->Name());
-    EXPECT_EQ("LabelMsg2", news.ControlAt(100, 181)->Name());
+    EXPECT_EQ("CanvasTitelPro", fw::Internal(news).ControlAt(100, 105)->Name());
+    EXPECT_EQ("Label4", fw::Internal(news).ControlAt(100, 115)->Name());
+    EXPECT_EQ("LabelMsg2", fw::Internal(news).ControlAt(100, 181)->Name());
 }
 
 TEST_F(NewsWindow, FeatureListKeepsItsThirteenLinesAndBothApostrophes)
@@ -155,7 +156,7 @@ TEST_F(NewsWindow, NewsButtonShowsOneWindowAndBringsItForward)
     WinNews* news = News();
     ASSERT_NE(nullptr, news);
     EXPECT_EQ("WinNews", harness->ActiveWindowName());
-    news->HandleMovedByUser(40, 60);
+    fw::Internal(*news).HandleMovedByUser(40, 60);
     harness->Activate(*main);
     ClickNewsButton();
     EXPECT_EQ(news, News());
@@ -170,7 +171,7 @@ TEST_F(NewsWindow, ClosingItShowsTheTimerWindow)
     Open();
     EXPECT_EQ("WinNews", harness->ActiveWindowName());
     harness->Close(*News());
-    EXPECT_EQ(main, fw::Window::Find<Main>());
+    EXPECT_EQ(main, fw::WindowRegistry::Find<Main>());
     EXPECT_EQ("Main", harness->ActiveWindowName());
 }
 

@@ -2,6 +2,7 @@
 // background of the appearance, Command-W and their web links.
 
 #include "framework/ui/Label.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/Links.h"
 #include "shell/resources/ResourceCatalog.h"
 #include "tests/scenario/WindowsFixture.h"
@@ -124,7 +125,7 @@ TEST_F(SecondaryWindows, EveryOpeningCentresAnewButAShowWhileOpenDoesNot)
         ASSERT_NE(nullptr, w);
         const int left = w->Left();
         const int top = w->Top();
-        w->HandleMovedByUser(12, 34);
+        fw::Internal(*w).HandleMovedByUser(12, 34);
         EXPECT_EQ(w, OpenFromMenu(name));
         EXPECT_EQ(12, w->Left());
         EXPECT_EQ(34, w->Top());
@@ -308,11 +309,11 @@ TEST_F(SecondaryWindows, ClosingOneAfterTheTimerWindowBringsUpANewTimerWindow)
         fw::Window* secondary = OpenFromMenu(window);
         ASSERT_NE(nullptr, secondary);
         harness->Close(*main);
-        EXPECT_EQ(nullptr, fw::Window::Find<Main>());
+        EXPECT_EQ(nullptr, fw::WindowRegistry::Find<Main>());
         EXPECT_FALSE(harness->Exited());
 
         harness->Close(*secondary);
-        Main* again = fw::Window::Find<Main>();
+        Main* again = fw::WindowRegistry::Find<Main>();
         ASSERT_NE(nullptr, again);
         EXPECT_EQ("Main", harness->ActiveWindowName());
         EXPECT_FALSE(again->HelpOpen);

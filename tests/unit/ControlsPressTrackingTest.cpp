@@ -2,6 +2,7 @@
 
 #include "controls/ZRButtonSS.h"
 #include "controls/ZROption.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -205,10 +206,10 @@ TYPED_TEST(PressTracking, FailingOwnerHandlerLeavesThePressedStateUntilTheNextPr
 
     // Straight from the control, the exception leaves the release before its repaint request.
     this->control().MouseDown = true;
-    this->host.window->PaintNow(true);
+    fw::Internal(*this->host.window).PaintNow(true);
     EXPECT_THROW(this->control().Event_MouseUp(3, 3), Boom);
     EXPECT_TRUE(this->control().MouseDown);
-    EXPECT_FALSE(this->host.window->NeedsPaint());
+    EXPECT_FALSE(fw::Internal(*this->host.window).NeedsPaint());
 
     this->OnToggle = [] {};
     this->host.harness.Press(target, 3, 3);
@@ -244,9 +245,9 @@ TYPED_TEST(PressTracking, EveryStepRequestsARepaint)
     auto& c = this->control();
     auto* window = this->host.window;
     auto requested = [&](auto step) {
-        window->PaintNow(true);
+        fw::Internal(*window).PaintNow(true);
         step();
-        return window->NeedsPaint();
+        return fw::Internal(*window).NeedsPaint();
     };
     EXPECT_TRUE(requested([&] { c.Event_MouseEnter(); }));
     EXPECT_TRUE(requested([&] { c.Event_MouseDown(3, 3); }));

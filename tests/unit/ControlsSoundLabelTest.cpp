@@ -1,6 +1,7 @@
 #include "ControlsTestFixture.h"
 
 #include "controls/GraphicLabel.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/resources/ResourceCatalog.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ TEST_F(SoundLabel, ZonesFollowTheTextOfTheLastPaint)
     h.label().Text = "Bell Tower";
     EXPECT_EQ(h.tw(), before);
     h.label().Invalidate(true);
-    h.host.window->PaintNow();
+    fw::Internal(*h.host.window).PaintNow();
     EXPECT_EQ(h.tw(), ExpectedTextWidth("Bell Tower"));
     EXPECT_EQ(h.host.harness.Texts(h.host.Target()), std::vector<std::string> {"Bell Tower"});
 }
@@ -165,14 +166,14 @@ TEST_F(SoundLabel, HoverZoneEndsTwoPixelsRightOfTheTextArea)
         GraphicLabel& label = h.label();
         label.SetEnabled(c.enabled);
         label.MouseOver = !c.over;
-        h.host.window->PaintNow(true);
+        fw::Internal(*h.host.window).PaintNow(true);
         label.Event_MouseMove(c.x, c.y);
         EXPECT_EQ(label.MouseOver, c.over);
-        EXPECT_TRUE(h.host.window->NeedsPaint());
+        EXPECT_TRUE(fw::Internal(*h.host.window).NeedsPaint());
         // Moving within the same zone asks for nothing.
-        h.host.window->PaintNow(true);
+        fw::Internal(*h.host.window).PaintNow(true);
         label.Event_MouseMove(c.x, c.y);
-        EXPECT_FALSE(h.host.window->NeedsPaint());
+        EXPECT_FALSE(fw::Internal(*h.host.window).NeedsPaint());
     }
 }
 
@@ -215,11 +216,11 @@ TEST_F(SoundLabel, ClickZones)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.owner.events.clear();
-        h.host.window->PaintNow(true);
+        fw::Internal(*h.host.window).PaintNow(true);
         bool taken = h.label().Event_MouseDown(c.x, c.y);
         EXPECT_EQ(taken, c.raised.has_value());
         EXPECT_EQ(h.owner.events, c.raised ? std::vector<std::string> {*c.raised} : std::vector<std::string> {});
-        EXPECT_EQ(h.host.window->NeedsPaint(), taken);
+        EXPECT_EQ(fw::Internal(*h.host.window).NeedsPaint(), taken);
     }
 }
 
@@ -256,7 +257,7 @@ TEST_F(SoundLabel, InactiveWindowShowsNoHoverLookAndTakesNoClick)
     // Activation alone repaints nothing; the next repaint shows the look.
     EXPECT_TRUE(Near(h.host.Pixel(h.tw() / 2, 0), fw::RGB(0, 0, 0)));
     h.label().Invalidate(true);
-    h.host.window->PaintNow();
+    fw::Internal(*h.host.window).PaintNow();
     EXPECT_TRUE(Near(h.host.Pixel(h.tw() / 2, 0), kBorder));
     h.owner.events.clear();
     harness.Click(h.host.Target(), 10, 9);
@@ -269,10 +270,10 @@ TEST_F(SoundLabel, DeactivatingKeepsTheHoverLookUntilTheNextRepaint)
     h.host.harness.Move(h.host.Target(), 10, 9);
     EXPECT_TRUE(Near(h.host.Pixel(h.tw() / 2, 0), kBorder));
     h.label().Event_Deactivate();
-    EXPECT_FALSE(h.host.window->NeedsPaint());
+    EXPECT_FALSE(fw::Internal(*h.host.window).NeedsPaint());
     EXPECT_TRUE(Near(h.host.Pixel(h.tw() / 2, 0), kBorder));
     h.host.window->Invalidate();
-    h.host.window->PaintNow();
+    fw::Internal(*h.host.window).PaintNow();
     EXPECT_TRUE(Near(h.host.Pixel(h.tw() / 2, 0), fw::RGB(0, 0, 0)));
 }
 
@@ -364,10 +365,10 @@ TEST_F(SoundLabel, LeavingClearsTheHoverAndAsksForARepaint)
 {
     LabelHost h;
     h.host.harness.Move(h.host.Target(), 10, 9);
-    h.host.window->PaintNow(true);
+    fw::Internal(*h.host.window).PaintNow(true);
     h.label().Event_MouseExit();
     EXPECT_FALSE(h.label().MouseOver);
-    EXPECT_TRUE(h.host.window->NeedsPaint());
+    EXPECT_TRUE(fw::Internal(*h.host.window).NeedsPaint());
 }
 
 TEST_F(SoundLabel, DisabledLabelStillRaisesActionWhenAPressReachesIt)
@@ -382,9 +383,9 @@ TEST_F(SoundLabel, FailingActionHandlerEndsThePressBeforeTheRepaint)
 {
     LabelHost h;
     h.label().Action = [](fw::Integer) { throw fw::NilObjectException(); };
-    h.host.window->PaintNow(true);
+    fw::Internal(*h.host.window).PaintNow(true);
     EXPECT_THROW(h.label().Event_MouseDown(10, 9), fw::NilObjectException);
-    EXPECT_FALSE(h.host.window->NeedsPaint());
+    EXPECT_FALSE(fw::Internal(*h.host.window).NeedsPaint());
     h.host.harness.Click(h.host.Target(), 10, 9);
     EXPECT_EQ(h.host.app.errors, std::vector<std::string> {"NilObjectException"});
 }

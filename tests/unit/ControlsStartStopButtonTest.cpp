@@ -1,6 +1,7 @@
 #include "ControlsTestFixture.h"
 
 #include "controls/ZRButtonSS.h"
+#include "framework/ui/WindowInternal.h"
 #include "shell/resources/ResourceCatalog.h"
 
 #include <gtest/gtest.h>
@@ -169,9 +170,9 @@ TEST_F(StartStopButton, MusicMethodsRequestARepaint)
     Host<ZRButtonSS> host({20, 20, 64, 64});
     auto& button = host.Control();
     for (auto call : {&ZRButtonSS::Reset, &ZRButtonSS::MusicAdd, &ZRButtonSS::MusicForbidden}) {
-        host.window->PaintNow(true);
+        fw::Internal(*host.window).PaintNow(true);
         (button.*call)();
-        EXPECT_TRUE(host.window->NeedsPaint());
+        EXPECT_TRUE(fw::Internal(*host.window).NeedsPaint());
     }
 }
 

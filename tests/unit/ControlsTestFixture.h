@@ -7,6 +7,7 @@
 #include "framework/io/Bundle.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,8 @@ public:
         bool started = harness.Start(app, [&] {
             auto owned = std::make_unique<HostWindow<C>>(bounds, std::move(setUp));
             window = owned.get();
-            fw::Window::Adopt(std::move(owned));
-            window->OpenWindow();
+            fw::WindowRegistry::Adopt(std::move(owned));
+            fw::Internal(*window).OpenWindow();
         });
         EXPECT_TRUE(started);
     }

@@ -7,6 +7,7 @@
 #include "framework/ui/Screen.h"
 #include "framework/ui/System.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,10 @@ TEST(UiApplicationTest, StartsWithTheApplicationsOpenBeforeTheDefaultWindow)
         app, [] { fw::ImplicitInstance<LinkWindow>(); }, "/opt/ostrel/bin/ostrel-timer", {"[SetMinutes=5,", "Start]"}));
     EXPECT_EQ(g_log, (Log {"App.Open", "Layout"}));
     EXPECT_EQ(fw::System::CommandLine(), "/opt/ostrel/bin/ostrel-timer [SetMinutes=5, Start]");
-    auto* w = fw::Window::Find<LinkWindow>();
+    auto* w = fw::WindowRegistry::Find<LinkWindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->IsActive());
-    EXPECT_NE(w->LastFrame(), nullptr);
+    EXPECT_NE(fw::Internal(*w).LastFrame(), nullptr);
     EXPECT_EQ(h.Texts({w, &w->Caption}), (Log {"Cliquer pour fermer"}));
 }
 
@@ -89,7 +90,7 @@ TEST(UiApplicationTest, ApplicationCursorFollowsTheLinkHandlers)
     fw::Harness h;
     TestApp app;
     ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<LinkWindow>(); }));
-    fw::Target t = h.Find(fw::Window::Find<LinkWindow>()->ClassName());
+    fw::Target t = h.Find(fw::WindowRegistry::Find<LinkWindow>()->ClassName());
     h.Move(t, 10, 10);
     EXPECT_EQ(h.Cursor(), fw::CursorShape::PointingHand);
     h.Move(t, 100, 30);
@@ -101,7 +102,7 @@ TEST(UiApplicationTest, AppearanceChangeReachesTheApplicationAndRepaintsWindows)
     fw::Harness h;
     TestApp app;
     ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<LinkWindow>(); }));
-    auto* w = fw::Window::Find<LinkWindow>();
+    auto* w = fw::WindowRegistry::Find<LinkWindow>();
     EXPECT_FALSE(w->darkAtPaint);
     h.SetAppearance(true);
     EXPECT_EQ(app.appearanceChanges, 1);

@@ -1,6 +1,7 @@
 #include "framework/backend/headless/Harness.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +130,8 @@ TEST_F(UiDispatchTest, DisabledControlsPassInputBelowYetCountAsPointedAtHiddenOn
     EXPECT_EQ(Take(),
         (Log {"Off:Enter", "Under:Down(10,10)", "Under:Up(10,10)", "Under:Wheel(10,10,1)", "Off:Exit", "Shown:Enter",
             "Shown:Down(10,10)", "Shown:Up(10,10)"}));
-    EXPECT_EQ(win->ControlAt(210, 10), &win->Under);
-    EXPECT_EQ(win->PointedControlAt(210, 10), &win->Off);
+    EXPECT_EQ(fw::Internal(*win).ControlAt(210, 10), &win->Under);
+    EXPECT_EQ(fw::Internal(*win).PointedControlAt(210, 10), &win->Off);
 
     // A hidden ancestor hides its children too.
     win->Back.SetVisible(false);

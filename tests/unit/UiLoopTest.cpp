@@ -3,6 +3,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,11 @@ TEST(UiLoopTest, ModalLoopPumpsScriptedInputAndReturnsWhenTheWindowCloses)
     fw::Harness h;
     fw::ImplicitInstance<OwnerWindow>();
     g_log.clear();
-    auto* owner = fw::Window::Find<OwnerWindow>();
+    auto* owner = fw::WindowRegistry::Find<OwnerWindow>();
     std::vector<std::function<void()>> script {
         [&] { h.Advance(100); },
         [&] { h.Press(h.Find(owner->ClassName()), 10, 10); }, // blocked by the modal band
-        [&] { EXPECT_TRUE(owner->IsBlockedByModal()); },
+        [&] { EXPECT_TRUE(fw::Internal(*owner).IsBlockedByModal()); },
         [&] { h.Click(h.Find("(anonymous namespace)::ModalWindow"), 10, 10); },
         [&] { h.Advance(1000); },
     };
@@ -105,7 +106,7 @@ TEST(UiLoopTest, ModalLoopWithoutInputLeftQuitsTheApplication)
     h.Backend().SetPump([] { return false; });
     h.Advance(1000);
     EXPECT_TRUE(h.Exited());
-    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+    EXPECT_TRUE(fw::WindowRegistry::OpenWindows().empty());
     EXPECT_EQ(g_log.back(), "ShowModal returned");
 }
 
@@ -123,7 +124,7 @@ TEST(UiLoopTest, AClosedWindowsTimersStopAndItIsDestroyedAfterTheBatch)
     EXPECT_EQ(close->Mode(), 0);
     h.Advance(500);
     EXPECT_EQ(g_log, (Log {"Modal.Activate", "Modal.Close"}));
-    EXPECT_EQ(fw::Window::Find<ModalWindow>(), nullptr);
+    EXPECT_EQ(fw::WindowRegistry::Find<ModalWindow>(), nullptr);
 }
 
 class ThrowingApp : public fw::Application {
@@ -161,7 +162,7 @@ TEST(UiLoopTest, ExceptionsFromHandlersGoToTheApplicationAndTheLoopGoesOn)
     fw::Harness h;
     ThrowingApp app;
     ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<FaultyWindow>(); }));
-    auto* w = fw::Window::Find<FaultyWindow>();
+    auto* w = fw::WindowRegistry::Find<FaultyWindow>();
     int afterStart = app.swallowed; // the first paint's failure
     EXPECT_GE(afterStart, 1);
     h.Click({w, &w->Area}, 5, 5);
@@ -189,9 +190,9 @@ TEST(UiLoopTest, NativeMessagesAreRecordedInOrderAndTakeEffect)
     w.Handle().Send("setLevel:", 3);
     EXPECT_EQ(h.NativeMessages(w), (Log {"setAnimationBehavior:3", "setOpaque:0", "setStyleMask:259", "setLevel:3"}));
     EXPECT_TRUE(h.NativeMessages(w).empty());
-    EXPECT_FALSE(w.IsOpaque());
-    EXPECT_EQ(w.Level(), 3);
-    auto* platform = dynamic_cast<fw::HeadlessWindow*>(w.Platform());
+    EXPECT_FALSE(fw::Internal(w).Native().IsOpaque());
+    EXPECT_EQ(fw::Internal(w).Native().Level(), 3);
+    auto* platform = dynamic_cast<fw::HeadlessWindow*>(fw::Internal(w).Platform());
     ASSERT_NE(platform, nullptr);
     EXPECT_TRUE(platform->KeepsAbove());
     EXPECT_FALSE(platform->IsOpaque());

@@ -1,6 +1,7 @@
 #include "framework/backend/headless/Harness.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST(UiMenuTest, QuitItemClosesEveryWindowAndEndsTheLoop)
     fw::Harness h;
     fw::ImplicitInstance<MenuWindow>();
     EXPECT_TRUE(h.ChooseMenu("FileQuit"));
-    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+    EXPECT_TRUE(fw::WindowRegistry::OpenWindows().empty());
     EXPECT_TRUE(h.Exited());
 }
 

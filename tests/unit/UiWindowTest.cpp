@@ -5,6 +5,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST(UiWindowTest, OpaqueBlackLabelFollowsTheAppearance)
         fw::Harness h;
         h.SetAppearance(c.dark);
         auto& w = fw::ImplicitInstance<LabelWindow>();
-        w.PaintNow();
+        fw::Internal(w).PaintNow();
         auto target = h.Find(w.ClassName() + ".Text");
         EXPECT_EQ(h.Pixel(target, 118, 38), c.fill);
         int brightest = 0;
@@ -282,10 +283,10 @@ TEST(UiWindowTest, ImplicitInstanceReusesTheOpenWindowAndMakesANewOneAfterClose)
     first.Close();
     EXPECT_EQ(first.closes, 1); // still alive until the dispatch ends
     EXPECT_TRUE(first.IsClosed());
-    EXPECT_EQ(fw::Window::Find<PlainWindow>(), nullptr);
+    EXPECT_EQ(fw::WindowRegistry::Find<PlainWindow>(), nullptr);
     auto& second = fw::ImplicitInstance<PlainWindow>();
     EXPECT_FALSE(second.IsClosed());
-    EXPECT_EQ(fw::Window::OpenWindows().size(), 1u);
+    EXPECT_EQ(fw::WindowRegistry::OpenWindows().size(), 1u);
 }
 
 class QuitApp : public fw::Application {
@@ -299,7 +300,7 @@ TEST(UiWindowTest, AutoQuitEndsTheLoopWhenTheLastWindowCloses)
     QuitApp app;
     ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<PlainWindow>(); }));
     auto* other = &fw::ImplicitInstance<PaintWindow>();
-    h.Close(*fw::Window::Find<PlainWindow>());
+    h.Close(*fw::WindowRegistry::Find<PlainWindow>());
     EXPECT_FALSE(h.Exited());
     h.Close(*other);
     EXPECT_TRUE(h.Exited());
@@ -317,16 +318,16 @@ TEST(UiWindowTest, AWindowThatReopensAnotherOnCloseKeepsTheRunGoingAndQuitStillE
     QuitApp app;
     ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<PlainWindow>(); }));
     fw::ImplicitInstance<HelpLikeWindow>();
-    h.Close(*fw::Window::Find<PlainWindow>());
+    h.Close(*fw::WindowRegistry::Find<PlainWindow>());
     EXPECT_FALSE(h.Exited());
-    h.Close(*fw::Window::Find<HelpLikeWindow>());
+    h.Close(*fw::WindowRegistry::Find<HelpLikeWindow>());
     EXPECT_FALSE(h.Exited());
-    ASSERT_NE(fw::Window::Find<PlainWindow>(), nullptr);
+    ASSERT_NE(fw::WindowRegistry::Find<PlainWindow>(), nullptr);
 
     fw::ImplicitInstance<HelpLikeWindow>();
     h.Quit();
     EXPECT_TRUE(h.Exited());
-    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+    EXPECT_TRUE(fw::WindowRegistry::OpenWindows().empty());
 }
 
 // A window whose title canvas is placed in the frame view, as the timer window does.
@@ -360,7 +361,7 @@ TEST(UiWindowTest, TitleCanvasInTheFrameViewShowsInAStripAboveTheContent)
 {
     fw::Harness h;
     auto& w = fw::ImplicitInstance<StripWindow>();
-    EXPECT_EQ(w.StripHeight(), 22);
+    EXPECT_EQ(fw::Internal(w).StripHeight(), 22);
     fw::Target t {&w, nullptr};
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 100, -11)), "#000080FF");
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 100, 10)), "#FFFFFFFF");
@@ -372,7 +373,7 @@ TEST(UiWindowTest, TitleCanvasInTheFrameViewShowsInAStripAboveTheContent)
     EXPECT_EQ(fw::ToHexRGBA(*h.Pixel(t, 34, -11)), "#000080FF");
     // The framework's close button at the left of the strip works.
     h.Click(t, 14, -11);
-    EXPECT_EQ(fw::Window::Find<StripWindow>(), nullptr);
+    EXPECT_EQ(fw::WindowRegistry::Find<StripWindow>(), nullptr);
 }
 
 TEST(UiWindowTest, PressInTheStripThatNoControlTakesMovesTheWindow)

@@ -11,6 +11,7 @@
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <glib-unix.h>
 
@@ -300,7 +301,7 @@ gboolean DesktopBackend::OnTerminationSignal(gpointer data)
 void DesktopBackend::AbandonDisplay()
 {
     m_displayLost = true;
-    Window::ForgetPlatformWindows();
+    WindowRegistry::ForgetPlatformWindows();
     m_windows.clear();
 }
 
@@ -511,7 +512,7 @@ void DesktopBackend::PopUpMenu(
 
     // Anchor the menu in the window under the point, the active one first.
     DesktopWindow* anchor = nullptr;
-    Window* active = Window::ActiveWindow();
+    Window* active = WindowRegistry::Active();
     for (DesktopWindow* w : m_windows) {
         if (!w->IsShown())
             continue;
@@ -559,7 +560,7 @@ gboolean DesktopBackend::CheckFocusAfterPopUp(gpointer data)
         return G_SOURCE_REMOVE;
     for (DesktopWindow* w : std::vector<DesktopWindow*>(self->m_windows))
         if (w->Owner().IsActive() && !gtk_window_is_active(w->Native()))
-            w->Owner().HandleActivation(false);
+            Internal(w->Owner()).HandleActivation(false);
     EventLoop::Instance().AfterDispatch();
     return G_SOURCE_REMOVE;
 }

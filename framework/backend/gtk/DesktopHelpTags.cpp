@@ -3,6 +3,7 @@
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 namespace fw {
 
@@ -17,10 +18,10 @@ gboolean DesktopHelpTags::OnQueryTooltip(
 {
     (void)widget;
     Window& owner = static_cast<DesktopWindow*>(data)->Owner();
-    if (keyboardMode || !owner.IsOpen() || owner.IsBlockedByModal())
+    if (keyboardMode || !owner.IsOpen() || Internal(owner).IsBlockedByModal())
         return FALSE;
-    int strip = owner.StripHeight();
-    RectControl* control = owner.HelpTagControlAt(x, y - strip);
+    int strip = Internal(owner).StripHeight();
+    RectControl* control = Internal(owner).HelpTagControlAt(x, y - strip);
     if (!control)
         return FALSE;
     gtk_tooltip_set_text(tooltip, control->HelpTag().c_str());

@@ -5,6 +5,7 @@
 #include "framework/backend/gtk/Keys.h"
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <X11/Xlib.h>
 #include <cairo-xlib-xrender.h>
@@ -515,7 +516,7 @@ void DesktopWindow::SendMouse(MouseEvent::Kind kind, double x, double y, guint s
     event.y = static_cast<int>(std::floor(y)) - m_strip;
     event.button = button;
     event.modifiers = ModifiersOf(state);
-    m_owner.HandleMouse(event);
+    Internal(m_owner).HandleMouse(event);
 }
 
 gboolean DesktopWindow::OnButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer data)
@@ -623,7 +624,7 @@ gboolean DesktopWindow::OnScroll(GtkWidget* widget, GdkEventScroll* event, gpoin
     default:
         return TRUE;
     }
-    self->m_owner.HandleMouse(wheel);
+    Internal(self->m_owner).HandleMouse(wheel);
     return TRUE;
 }
 
@@ -634,7 +635,7 @@ gboolean DesktopWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpoint
     KeyEvent key;
     if (!TranslateKey(event->keyval, event->state, key))
         return FALSE;
-    self->m_owner.HandleKey(key);
+    Internal(self->m_owner).HandleKey(key);
     return TRUE;
 }
 
@@ -644,14 +645,14 @@ gboolean DesktopWindow::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointe
     auto* self = static_cast<DesktopWindow*>(data);
     if (!event->in && self->m_backend.PopUpOpen())
         return FALSE;
-    self->m_owner.HandleActivation(event->in != 0);
+    Internal(self->m_owner).HandleActivation(event->in != 0);
     return FALSE;
 }
 
 gboolean DesktopWindow::OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data)
 {
     (void)widget, (void)event;
-    static_cast<DesktopWindow*>(data)->m_owner.HandleCloseRequest();
+    Internal(static_cast<DesktopWindow*>(data)->m_owner).HandleCloseRequest();
     return TRUE;
 }
 
@@ -677,7 +678,7 @@ gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event,
     self->m_top = top;
     Window& owner = self->m_owner;
     if (owner.IsOpen() && (owner.Left() != left || owner.Top() != top))
-        owner.HandleMovedByUser(left, top);
+        Internal(owner).HandleMovedByUser(left, top);
     return FALSE;
 }
 

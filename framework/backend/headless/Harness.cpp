@@ -7,6 +7,7 @@
 #include "framework/ui/RectControl.h"
 #include "framework/ui/System.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <cairo.h>
 
@@ -66,7 +67,7 @@ void Harness::Quit()
     if (Application* app = Application::Instance()) {
         app->Quit();
     } else {
-        Window::CloseAll();
+        WindowRegistry::CloseAll();
         EventLoop::Instance().Quit();
     }
     m_backend.AfterInput();
@@ -99,7 +100,7 @@ void Harness::Advance(int64_t milliseconds)
 
 fw::Window* Harness::FindWindow(const std::string& className) const
 {
-    return Window::FindByClassName(className);
+    return WindowRegistry::FindByClassName(className);
 }
 
 Target Harness::Find(const std::string& name) const
@@ -127,18 +128,18 @@ void Harness::SendMouse(const Target& target, MouseEvent event)
 {
     if (!target || DismissOpenPopUp())
         return;
-    auto open = Window::OpenWindows();
+    auto open = WindowRegistry::OpenWindows();
     if (m_pointerWindow && m_pointerWindow != target.window
         && std::find(open.begin(), open.end(), m_pointerWindow) != open.end()) {
         MouseEvent leave;
         leave.kind = MouseEvent::Kind::Leave;
-        m_pointerWindow->HandleMouse(leave);
+        Internal(*m_pointerWindow).HandleMouse(leave);
     }
     m_pointerWindow = target.window;
     event.x = target.WindowX(event.x);
     event.y = target.WindowY(event.y);
     SettleHelpTag();
-    target.window->HandleMouse(event);
+    Internal(*target.window).HandleMouse(event);
     TrackHelpTag(*target.window, event);
     m_backend.AfterInput();
 }
@@ -155,17 +156,17 @@ void Harness::SettleHelpTag()
 
 bool Harness::HelpTagStillPointed() const
 {
-    auto open = Window::OpenWindows();
+    auto open = WindowRegistry::OpenWindows();
     if (std::find(open.begin(), open.end(), m_helpTag.window) == open.end())
         return false;
-    return m_helpTag.window->HelpTagControlAt(m_helpTag.x, m_helpTag.y) == m_helpTag.control;
+    return Internal(*m_helpTag.window).HelpTagControlAt(m_helpTag.x, m_helpTag.y) == m_helpTag.control;
 }
 
 void Harness::TrackHelpTag(fw::Window& window, const MouseEvent& event)
 {
-    auto open = Window::OpenWindows();
+    auto open = WindowRegistry::OpenWindows();
     bool windowOpen = std::find(open.begin(), open.end(), &window) != open.end();
-    RectControl* control = windowOpen ? window.HelpTagControlAt(event.x, event.y) : nullptr;
+    RectControl* control = windowOpen ? Internal(window).HelpTagControlAt(event.x, event.y) : nullptr;
     bool hides = event.kind == MouseEvent::Kind::Down || event.kind == MouseEvent::Kind::Wheel;
     if (hides || !control || (event.kind != MouseEvent::Kind::Move && control != m_helpTag.control)) {
         m_helpTag = {};
@@ -229,7 +230,7 @@ void Harness::Click(const Target& target, int x, int y)
     Press(target, x, y);
     // The press may have closed the window or destroyed the control.
     Target again = target;
-    auto open = Window::OpenWindows();
+    auto open = WindowRegistry::OpenWindows();
     if (std::find(open.begin(), open.end(), target.window) == open.end())
         return;
     Release(again, x, y);
@@ -238,7 +239,7 @@ void Harness::Click(const Target& target, int x, int y)
 void Harness::RightClick(const Target& target, int x, int y)
 {
     SendMouse(target, Mouse(MouseEvent::Kind::Down, x, y, MouseButton::Right));
-    auto open = Window::OpenWindows();
+    auto open = WindowRegistry::OpenWindows();
     if (std::find(open.begin(), open.end(), target.window) == open.end())
         return;
     SendMouse(target, Mouse(MouseEvent::Kind::Up, x, y, MouseButton::Right));
@@ -275,7 +276,7 @@ bool Harness::Key(const std::string& key, Modifiers modifiers)
         event.text = key;
     else
         return false;
-    Window* window = Window::ActiveWindow();
+    Window* window = WindowRegistry::Active();
     if (!window)
         return false;
     if (DismissOpenPopUp())
@@ -284,7 +285,7 @@ bool Harness::Key(const std::string& key, Modifiers modifiers)
     SettleHelpTag();
     m_helpTag = {};
     m_backend.SetAsyncModifiers(modifiers);
-    window->HandleKey(event);
+    Internal(*window).HandleKey(event);
     m_backend.SetAsyncModifiers({});
     m_backend.AfterInput();
     return true;
@@ -295,9 +296,9 @@ namespace {
 // The window whose menu bar a menu command goes through: the active one, else the frontmost with a bar.
 Window* MenuWindow()
 {
-    if (Window* active = Window::ActiveWindow(); active && active->MenuBar())
+    if (Window* active = WindowRegistry::Active(); active && active->MenuBar())
         return active;
-    for (Window* w : Window::WindowsFrontToBack())
+    for (Window* w : WindowRegistry::FrontToBack())
         if (w->MenuBar())
             return w;
     return nullptr;
@@ -313,7 +314,7 @@ bool Harness::ChooseMenu(const std::string& name, int index)
     Ref<MenuItem> item = window->MenuBar()->FindItem(name, index);
     if (!item)
         return false;
-    window->ChooseMenuItem(item);
+    Internal(*window).ChooseMenuItem(item);
     m_backend.AfterInput();
     return true;
 }
@@ -325,26 +326,26 @@ Ref<MenuItem> Harness::MenuState(const std::string& name, int index)
         return nullptr;
     Ref<MenuItem> item = window->MenuBar()->FindItem(name, index);
     if (item)
-        window->UpdateMenuItems();
+        Internal(*window).UpdateMenuItems();
     m_backend.AfterInput();
     return item;
 }
 
 void Harness::Activate(fw::Window& window)
 {
-    window.HandleActivation(true);
+    Internal(window).HandleActivation(true);
     m_backend.AfterInput();
 }
 
 void Harness::Deactivate(fw::Window& window)
 {
-    window.HandleActivation(false);
+    Internal(window).HandleActivation(false);
     m_backend.AfterInput();
 }
 
 void Harness::Close(fw::Window& window)
 {
-    window.HandleCloseRequest();
+    Internal(window).HandleCloseRequest();
     m_backend.AfterInput();
 }
 
@@ -358,11 +359,11 @@ std::optional<Color> Harness::Pixel(const Target& target, int x, int y) const
 {
     if (!target)
         return std::nullopt;
-    cairo_surface_t* frame = target.window->LastFrame();
+    cairo_surface_t* frame = Internal(*target.window).LastFrame();
     if (!frame)
         return std::nullopt;
     int px = target.WindowX(x);
-    int py = target.WindowY(y) + target.window->StripHeight();
+    int py = target.WindowY(y) + Internal(*target.window).StripHeight();
     int width = cairo_image_surface_get_width(frame);
     int height = cairo_image_surface_get_height(frame);
     if (px < 0 || py < 0 || px >= width || py >= height)
@@ -385,20 +386,21 @@ std::vector<std::string> Harness::Texts(const Target& target) const
 {
     if (!target)
         return {};
-    return target.control ? target.window->LastTexts(target.control) : target.window->LastFrameTexts();
+    return target.control ? Internal(*target.window).LastTexts(target.control)
+                          : Internal(*target.window).LastFrameTexts();
 }
 
 std::vector<std::string> Harness::NativeMessages(fw::Window& window)
 {
-    return window.TakeNativeMessages();
+    return Internal(window).TakeNativeMessages();
 }
 
 bool Harness::Snapshot(const Target& target, const std::string& path) const
 {
-    if (!target || !target.window->LastFrame())
+    if (!target || !Internal(*target.window).LastFrame())
         return false;
-    cairo_surface_t* frame = target.window->LastFrame();
-    int strip = target.window->StripHeight();
+    cairo_surface_t* frame = Internal(*target.window).LastFrame();
+    int strip = Internal(*target.window).StripHeight();
     int left = 0;
     int top = 0;
     int width = cairo_image_surface_get_width(frame);
@@ -422,7 +424,7 @@ bool Harness::Snapshot(const Target& target, const std::string& path) const
 
 std::string Harness::ActiveWindowName() const
 {
-    Window* w = Window::ActiveWindow();
+    Window* w = WindowRegistry::Active();
     return w ? w->ClassName() : "";
 }
 
@@ -441,7 +443,7 @@ bool Harness::ChooseMenuPath(const std::string& path)
     if (!window)
         return false;
     // The texts are those of the open menu, after its enabling has run.
-    window->UpdateMenuItems();
+    Internal(*window).UpdateMenuItems();
     Ref<MenuItem> menu = window->MenuBar();
     size_t start = 0;
     while (menu && start <= path.size()) {
@@ -460,7 +462,7 @@ bool Harness::ChooseMenuPath(const std::string& path)
     }
     if (!menu)
         return false;
-    window->ChooseMenuItem(menu);
+    Internal(*window).ChooseMenuItem(menu);
     m_backend.AfterInput();
     return true;
 }
@@ -470,8 +472,8 @@ RectControl* Harness::ControlAtCentreOf(const std::string& name) const
     Target target = Find(name);
     if (!target.control)
         return nullptr;
-    return target.window->ControlAt(
-        target.WindowX(target.control->Width() / 2), target.WindowY(target.control->Height() / 2));
+    return Internal(*target.window)
+        .ControlAt(target.WindowX(target.control->Width() / 2), target.WindowY(target.control->Height() / 2));
 }
 
 } // namespace fw

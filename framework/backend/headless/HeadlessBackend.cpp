@@ -6,6 +6,7 @@
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowInternal.h"
 
 #include <algorithm>
 
@@ -38,8 +39,8 @@ HeadlessBackend::HeadlessBackend(Options options)
 
 HeadlessBackend::~HeadlessBackend()
 {
-    Window::CloseAll();
-    Window::DestroyClosedWindows();
+    WindowRegistry::CloseAll();
+    WindowRegistry::DestroyClosedWindows();
     InstallPlatform(nullptr);
     EventLoop::Instance().ResetQuit();
 }
@@ -190,7 +191,7 @@ void HeadlessWindow::BringToFront()
 {
     // Without a window manager the window that comes to the front gets the focus at once.
     if (m_visible)
-        m_owner.HandleActivation(true);
+        Internal(m_owner).HandleActivation(true);
 }
 
 void HeadlessWindow::Present(const PaintedFrame& frame)
