@@ -14,7 +14,7 @@
 #include <vector>
 
 // Frames are cairo image surfaces, held here only by pointer.
-typedef struct _cairo_surface cairo_surface_t;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace fw {
 
@@ -194,12 +194,12 @@ public:
     // window owns. Either way the creation order is the order of these calls, a parent must have been added
     // before its children, and a later control lies above an earlier one.
     void AddControl(fw::Control& control, std::string name, fw::Control* parent = nullptr);
-    template <class T> T& NewControl(std::string name, fw::Control* parent = nullptr)
+    template <class T> T& NewControl(const std::string& name, fw::Control* parent = nullptr)
     {
         auto owned = std::make_unique<T>();
         T& control = *owned;
         m_ownedControls.push_back(std::move(owned));
-        AddControl(control, std::move(name), parent);
+        AddControl(control, name, parent);
         return control;
     }
     // The control of that name, or nullptr.

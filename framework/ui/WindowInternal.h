@@ -10,7 +10,7 @@
 #include <vector>
 
 // Frames are cairo image surfaces; only the backends that present them need cairo itself.
-typedef struct _cairo_surface cairo_surface_t;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace fw {
 

@@ -486,7 +486,7 @@ void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std:
             const auto* maskRow = reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(my) * maskStride);
             for (int x = 0; x < width; ++x) {
                 uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
-                guchar& alpha = pixels[static_cast<ptrdiff_t>(y) * stride + x * 4 + 3];
+                guchar& alpha = pixels[static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4 + 3];
                 alpha = static_cast<guchar>(alpha * (255 - grey) / 255);
             }
         }
