@@ -7,16 +7,20 @@
 
 namespace fw {
 
-CursorShape CurrentCursorShape()
+CursorShape CursorShapeOver(const Control* control)
 {
     if (Application* app = Application::Instance(); app && app->MouseCursor())
         return app->MouseCursor()->Shape();
-    if (Window* w = WindowRegistry::Active()) {
-        for (Control* c = Internal(*w).HoverControl(); c; c = c->Parent())
-            if (auto* rc = dynamic_cast<RectControl*>(c); rc && rc->MouseCursor())
-                return rc->MouseCursor()->Shape();
-    }
+    for (const Control* c = control; c; c = c->Parent())
+        if (const auto* rc = dynamic_cast<const RectControl*>(c); rc && rc->MouseCursor())
+            return rc->MouseCursor()->Shape();
     return CursorShape::Arrow;
+}
+
+CursorShape CurrentCursorShape()
+{
+    Window* w = WindowRegistry::Active();
+    return CursorShapeOver(w ? Internal(*w).HoverControl() : nullptr);
 }
 
 void UpdateCursor()

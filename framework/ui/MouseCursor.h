@@ -5,6 +5,8 @@
 
 namespace fw {
 
+class Control;
+
 // A pointer shape; the standard ones come from System::Cursors.
 class MouseCursor {
 public:
@@ -22,5 +24,7 @@ private:
 // active window, else the arrow. Sent to the window system whenever one of them changes.
 void UpdateCursor();
 CursorShape CurrentCursorShape();
+// The shape the pointer shows over that control (nullptr: over a window's background), by the same rule.
+CursorShape CursorShapeOver(const Control* control);
 
 } // namespace fw

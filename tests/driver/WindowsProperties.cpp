@@ -26,10 +26,12 @@ const Rows rows([] {
         return cursor.IsNil() ? Value() : Value(ShapeName(cursor->Shape()));
     });
 
-    // `cursor`: the pointer shown now, FingerPointer or StandardPointer.
+    // `cursor TARGET`: the pointer shape shown over that window or control; `cursor`: the one shown now.
     AddCommand("cursor", [](Session& session, const Args& args) -> std::optional<std::string> {
-        WantArgs(args, 0, "cursor");
-        return ShapeName(session.Harness().Cursor());
+        WantArgs(args, 0, 1, "cursor [TARGET]");
+        if (args.empty())
+            return ShapeName(session.Harness().Cursor());
+        return ShapeName(fw::CursorShapeOver(session.FindTarget(args[0]).control));
     });
 });
 
