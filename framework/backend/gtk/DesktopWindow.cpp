@@ -7,9 +7,11 @@
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowInternal.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo-xlib-xrender.h>
 #include <cairo-xlib.h>
+#include <gdk/gdkx.h>
 
 #include <cmath>
 #include <cstring>
@@ -34,15 +36,18 @@ Modifiers ModifiersOf(guint state)
 }
 
 // Without a compositor the X server ignores alpha and shows premultiplied colours darkened. Showing each
-// pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with.
-void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
+// pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with. Only the
+// area that changed is copied.
+void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
 {
     int w = cairo_image_surface_get_width(from);
     int h = cairo_image_surface_get_height(from);
+    GdkRectangle all {0, 0, w, h};
     if (!to || cairo_image_surface_get_width(to) != w || cairo_image_surface_get_height(to) != h) {
         if (to)
             cairo_surface_destroy(to);
         to = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        area = all;
     }
     cairo_surface_flush(from);
     cairo_surface_flush(to);
@@ -50,10 +55,13 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
     unsigned char* dst = cairo_image_surface_get_data(to);
     int srcStride = cairo_image_surface_get_stride(from);
     int dstStride = cairo_image_surface_get_stride(to);
-    for (int y = 0; y < h; ++y) {
+    int x0 = std::max(area.x, 0);
+    int x1 = std::min(area.x + area.width, w);
+    int y1 = std::min(area.y + area.height, h);
+    for (int y = std::max(area.y, 0); y < y1; ++y) {
         auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
         auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x < x1; ++x) {
             uint32_t p = in[x];
             uint32_t a = p >> 24;
             if (a == 255 || a == 0) {
@@ -64,7 +72,7 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
             out[x] = (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
         }
     }
-    cairo_surface_mark_dirty(to);
+    cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);
 }
 
 // Sends the pixels of an area of an image to the X pixmap of the same format with a plain PutImage. cairo
@@ -463,7 +471,7 @@ void DesktopWindow::Upload(const GdkRectangle& area)
     }
     cairo_surface_t* source = m_frame;
     if (m_serverFrameOpaqueCopy) {
-        CopyOpaque(m_frame, m_opaqueFrame);
+        CopyOpaque(m_frame, m_opaqueFrame, area);
         source = m_opaqueFrame;
     }
     cairo_surface_flush(source);
@@ -705,32 +713,41 @@ void DesktopWindow::ApplyIcon()
     GdkWindow* gdkWindow = gtk_widget_get_window(m_window);
     if (!gdkWindow)
         return;
-    GdkAtom property = gdk_atom_intern_static_string("_NET_WM_ICON");
-    GdkPixbuf* icon = m_backend.Icon();
-    if (!icon) {
-        gdk_property_delete(gdkWindow, property);
-        return;
+    Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
+    XID xid = GDK_WINDOW_XID(gdkWindow);
+    Atom property = gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdkWindow), "_NET_WM_ICON");
+    const std::vector<gulong>& icon = m_backend.Icon();
+    // The X server tells every client that asked for property changes on the window, this one too, and the
+    // news would arrive after the program has gone back to sleep: a wakeup for nothing at every change of a
+    // live tile. For the time of the change the window stops asking, with the server held so that no other
+    // client's change falls into that gap. The first icon of a window goes out plainly: finding out what
+    // the window asks for takes a round trip, worth it only for a window whose icon changes again.
+    bool quiet = m_iconWindow == xid;
+    if (quiet && m_iconWindowEvents != gdk_window_get_events(gdkWindow)) {
+        XWindowAttributes attributes;
+        quiet = XGetWindowAttributes(display, xid, &attributes) != 0;
+        m_iconWindowMask = attributes.your_event_mask;
+        m_iconWindowEvents = gdk_window_get_events(gdkWindow);
     }
-    int width = gdk_pixbuf_get_width(icon);
-    int height = gdk_pixbuf_get_height(icon);
-    int channels = gdk_pixbuf_get_n_channels(icon);
-    bool alpha = gdk_pixbuf_get_has_alpha(icon);
-    int stride = gdk_pixbuf_get_rowstride(icon);
-    const guchar* pixels = gdk_pixbuf_read_pixels(icon);
-    // Format 32 properties are passed as longs, whatever their size.
-    std::vector<gulong> data;
-    data.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
-    data.push_back(static_cast<gulong>(width));
-    data.push_back(static_cast<gulong>(height));
-    for (int y = 0; y < height; ++y) {
-        const guchar* p = pixels + static_cast<ptrdiff_t>(y) * stride;
-        for (int x = 0; x < width; ++x, p += channels) {
-            gulong a = alpha ? p[3] : 0xff;
-            data.push_back((a << 24) | (gulong(p[0]) << 16) | (gulong(p[1]) << 8) | gulong(p[2]));
-        }
+    if (quiet) {
+        XGrabServer(display);
+        XSelectInput(display, xid, m_iconWindowMask & ~PropertyChangeMask);
     }
-    gdk_property_change(gdkWindow, property, gdk_atom_intern_static_string("CARDINAL"), 32, GDK_PROP_MODE_REPLACE,
-        reinterpret_cast<const guchar*>(data.data()), static_cast<gint>(data.size()));
+    if (icon.empty())
+        XDeleteProperty(display, xid, property);
+    else
+        XChangeProperty(display, xid, property, XA_CARDINAL, 32, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+    if (quiet) {
+        XSelectInput(display, xid, m_iconWindowMask);
+        XUngrabServer(display);
+        XFlush(display);
+    }
+    if (m_iconWindow != xid) {
+        m_iconWindow = xid;
+        // Not yet known: asked for at the next change.
+        m_iconWindowEvents = static_cast<GdkEventMask>(-1);
+    }
 }
 
 } // namespace fw
