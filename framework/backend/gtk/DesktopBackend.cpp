@@ -430,7 +430,7 @@ namespace {
 
 // The tile as the window manager reads it. The tile's mask's grey is the transparency of the tile's pixel
 // (stretched when its size differs); a tile without alpha is opaque whatever its mask says.
-std::vector<gulong> IconProperty(const Picture& tile)
+std::vector<uint32_t> IconWords(const Picture& tile)
 {
     cairo_surface_t* surface = tile.Surface();
     int width = tile.Width();
@@ -463,10 +463,10 @@ std::vector<gulong> IconProperty(const Picture& tile)
             maskData = nullptr;
     }
 
-    std::vector<gulong> icon;
+    std::vector<uint32_t> icon;
     icon.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
-    icon.push_back(static_cast<gulong>(width));
-    icon.push_back(static_cast<gulong>(height));
+    icon.push_back(static_cast<uint32_t>(width));
+    icon.push_back(static_cast<uint32_t>(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         const uint32_t* maskRow = maskData
@@ -490,7 +490,7 @@ std::vector<gulong> IconProperty(const Picture& tile)
                 uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
                 a = a * (255 - grey) / 255;
             }
-            icon.push_back((gulong(a) << 24) | rgb);
+            icon.push_back((a << 24) | rgb);
         }
     }
     return icon;
@@ -498,7 +498,7 @@ std::vector<gulong> IconProperty(const Picture& tile)
 
 } // namespace
 
-void DesktopBackend::SetIcon(std::vector<gulong> icon)
+void DesktopBackend::SetIcon(std::vector<uint32_t> icon)
 {
     // A tile drawn again unchanged would only make the window manager and the taskbars read it again.
     if (icon == m_icon)
@@ -513,7 +513,7 @@ void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std:
     (void)texts;
     if (m_displayLost)
         return;
-    std::vector<gulong> icon = IconProperty(tile);
+    std::vector<uint32_t> icon = IconWords(tile);
     if (!icon.empty())
         SetIcon(std::move(icon));
 }

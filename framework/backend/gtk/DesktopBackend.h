@@ -63,9 +63,9 @@ public:
     // Whether translucent windows can be shown (a compositing manager runs).
     bool CanBlend() const;
     // The icon every window shows (the Dock tile) as the window manager reads it: width, height, then one
-    // non-premultiplied ARGB pixel a long, row by row. Empty for the desktop's default.
-    const std::vector<gulong>& Icon() const { return m_icon; }
-    void SetIcon(std::vector<gulong> icon);
+    // non-premultiplied ARGB pixel a word, row by row. Empty for the desktop's default.
+    const std::vector<uint32_t>& Icon() const { return m_icon; }
+    void SetIcon(std::vector<uint32_t> icon);
     // The X display is gone: from now on nothing is asked of it. The windows drop their native side, new ones
     // get none, the screens and the appearance stay as they were last seen, and popups answer nothing.
     void AbandonDisplay();
@@ -90,7 +90,7 @@ private:
     CursorShape m_cursorShape = CursorShape::Arrow;
     GdkCursor* m_arrow = nullptr;
     GdkCursor* m_hand = nullptr;
-    std::vector<gulong> m_icon;
+    std::vector<uint32_t> m_icon;
     bool m_dark = false;
     int m_popUpsOpen = 0;
     guint m_focusCheck = 0;

@@ -2,12 +2,12 @@
 
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopHelpTags.h"
+#include "framework/backend/gtk/IconProperty.h"
 #include "framework/backend/gtk/Keys.h"
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowInternal.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo-xlib-xrender.h>
 #include <cairo-xlib.h>
@@ -403,8 +403,13 @@ void DesktopWindow::Present(const PaintedFrame& frame)
     GdkRectangle changed;
     if (!TakeChangedArea(changed))
         return;
-    if (m_serverFrame)
-        Upload(changed);
+    // Sent with the repaint that shows it, in the same write to the X server: each write wakes the server,
+    // which then often takes the processor from the program before it has finished.
+    if (m_uploadPending)
+        gdk_rectangle_union(&m_pendingUpload, &changed, &m_pendingUpload);
+    else
+        m_pendingUpload = changed;
+    m_uploadPending = true;
     gtk_widget_queue_draw_area(m_area, changed.x, changed.y, changed.width, changed.height);
 }
 
@@ -456,6 +461,7 @@ bool DesktopWindow::TakeChangedArea(GdkRectangle& changed)
 
 void DesktopWindow::DropServerFrame()
 {
+    m_uploadPending = false;
     if (m_serverFrame)
         cairo_surface_destroy(m_serverFrame);
     m_serverFrame = nullptr;
@@ -505,7 +511,10 @@ gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
         self->m_serverFrameWindow = gdkWindow;
         self->m_serverFrameOpaqueCopy = copy;
         self->Upload({0, 0, w, h});
+    } else if (self->m_uploadPending) {
+        self->Upload(self->m_pendingUpload);
     }
+    self->m_uploadPending = false;
     // Over the window's own background, which GTK has drawn, unless translucent.
     if (!self->m_opaque)
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -716,7 +725,7 @@ void DesktopWindow::ApplyIcon()
     Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
     XID xid = GDK_WINDOW_XID(gdkWindow);
     Atom property = gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdkWindow), "_NET_WM_ICON");
-    const std::vector<gulong>& icon = m_backend.Icon();
+    const std::vector<uint32_t>& icon = m_backend.Icon();
     // The X server tells every client that asked for property changes on the window, this one too, and the
     // news would arrive after the program has gone back to sleep: a wakeup for nothing at every change of a
     // live tile. For the time of the change the window stops asking, with the server held so that no other
@@ -736,8 +745,7 @@ void DesktopWindow::ApplyIcon()
     if (icon.empty())
         XDeleteProperty(display, xid, property);
     else
-        XChangeProperty(display, xid, property, XA_CARDINAL, 32, PropModeReplace,
-            reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+        ReplaceIconProperty(display, xid, property, icon);
     if (quiet) {
         XSelectInput(display, xid, m_iconWindowMask);
         XUngrabServer(display);
