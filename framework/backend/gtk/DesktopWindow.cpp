@@ -726,31 +726,23 @@ void DesktopWindow::ApplyIcon()
     XID xid = GDK_WINDOW_XID(gdkWindow);
     Atom property = gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdkWindow), "_NET_WM_ICON");
     const std::vector<uint32_t>& icon = m_backend.Icon();
-    // The X server tells every client that asked for property changes on the window, this one too, and the
-    // news would arrive after the program has gone back to sleep: a wakeup for nothing at every change of a
-    // live tile. For the time of the change the window stops asking, with the server held so that no other
-    // client's change falls into that gap. The first icon of a window goes out plainly: finding out what
-    // the window asks for takes a round trip, worth it only for a window whose icon changes again.
-    bool quiet = m_iconWindow == xid;
+    // The first icon of a window goes out plainly: finding out what the window asks the server to report
+    // takes a round trip, worth it only for a window whose icon changes again (a live tile, every 2 s).
+    bool quiet = m_iconWindow == xid && !icon.empty();
     if (quiet && m_iconWindowEvents != gdk_window_get_events(gdkWindow)) {
         XWindowAttributes attributes;
         quiet = XGetWindowAttributes(display, xid, &attributes) != 0;
-        m_iconWindowMask = attributes.your_event_mask;
-        m_iconWindowEvents = gdk_window_get_events(gdkWindow);
-    }
-    if (quiet) {
-        XGrabServer(display);
-        XSelectInput(display, xid, m_iconWindowMask & ~PropertyChangeMask);
+        if (quiet) {
+            m_iconWindowMask = attributes.your_event_mask;
+            m_iconWindowEvents = gdk_window_get_events(gdkWindow);
+        }
     }
     if (icon.empty())
         XDeleteProperty(display, xid, property);
+    else if (quiet)
+        ReplaceIconPropertyQuietly(display, xid, property, icon, m_iconWindowMask);
     else
         ReplaceIconProperty(display, xid, property, icon);
-    if (quiet) {
-        XSelectInput(display, xid, m_iconWindowMask);
-        XUngrabServer(display);
-        XFlush(display);
-    }
     if (m_iconWindow != xid) {
         m_iconWindow = xid;
         // Not yet known: asked for at the next change.
