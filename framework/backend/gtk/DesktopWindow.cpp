@@ -267,6 +267,11 @@ void DesktopWindow::SetVisible(bool visible)
     ApplyGeometry();
     gtk_widget_show_all(m_window);
     m_shown = true;
+    // The request to map would otherwise wait in the connection's buffer until the program next goes back
+    // to its loop, behind whatever it does first (at start-up: painting the first frame, which reads the
+    // font configuration). Sent now, the window manager frames and maps the window meanwhile; the frame is
+    // shown at the first expose either way.
+    gdk_display_flush(gtk_widget_get_display(m_window));
 }
 
 void DesktopWindow::SetModal(bool modal)
