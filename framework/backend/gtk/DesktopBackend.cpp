@@ -4,6 +4,7 @@
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/backend/gtk/DisplayLoss.h"
 #include "framework/backend/gtk/MenuLabel.h"
+#include "framework/backend/gtk/SendBuffer.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Invoke.h"
 #include "framework/gfx/Picture.h"
@@ -180,6 +181,7 @@ DesktopBackend::DesktopBackend()
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         m_signalSources.push_back(g_unix_signal_add(signalNumber, OnTerminationSignal, this));
     QuitWhenDisplayIsLost(display);
+    MakeRoomForIcons(display);
 
     InstallPlatform(this);
 }
