@@ -4,6 +4,7 @@
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/backend/gtk/DisplayLoss.h"
 #include "framework/backend/gtk/MenuLabel.h"
+#include "framework/backend/gtk/SendBuffer.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Invoke.h"
 #include "framework/gfx/Picture.h"
@@ -180,6 +181,7 @@ DesktopBackend::DesktopBackend()
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         m_signalSources.push_back(g_unix_signal_add(signalNumber, OnTerminationSignal, this));
     QuitWhenDisplayIsLost(display);
+    MakeRoomForIcons(display);
 
     InstallPlatform(this);
 }
@@ -203,8 +205,6 @@ DesktopBackend::~DesktopBackend()
         g_object_unref(m_arrow);
     if (m_hand)
         g_object_unref(m_hand);
-    if (m_icon)
-        g_object_unref(m_icon);
     if (g_backend == this)
         g_backend = nullptr;
 }
@@ -430,29 +430,82 @@ Modifiers DesktopBackend::AsyncModifiers() const
 
 namespace {
 
-bool SamePixels(GdkPixbuf* a, GdkPixbuf* b)
+// The tile as the window manager reads it. The tile's mask's grey is the transparency of the tile's pixel
+// (stretched when its size differs); a tile without alpha is opaque whatever its mask says.
+std::vector<uint32_t> IconWords(const Picture& tile)
 {
-    if (!a || !b)
-        return a == b;
-    if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || gdk_pixbuf_get_height(a) != gdk_pixbuf_get_height(b)
-        || gdk_pixbuf_get_n_channels(a) != gdk_pixbuf_get_n_channels(b)
-        || gdk_pixbuf_get_rowstride(a) != gdk_pixbuf_get_rowstride(b))
-        return false;
-    return std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b), gdk_pixbuf_get_byte_length(a)) == 0;
+    cairo_surface_t* surface = tile.Surface();
+    int width = tile.Width();
+    int height = tile.Height();
+    if (!surface || width <= 0 || height <= 0 || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return {};
+    cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return {};
+    width = std::min(width, cairo_image_surface_get_width(surface));
+    height = std::min(height, cairo_image_surface_get_height(surface));
+    bool alpha = format == CAIRO_FORMAT_ARGB32;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+
+    const unsigned char* maskData = nullptr;
+    int maskStride = 0;
+    int maskWidth = 0;
+    int maskHeight = 0;
+    if (Ref<Picture> mask = tile.Mask();
+        alpha && mask && mask->Surface() && cairo_surface_get_type(mask->Surface()) == CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_surface_t* m = mask->Surface();
+        cairo_surface_flush(m);
+        maskData = cairo_image_surface_get_data(m);
+        maskStride = cairo_image_surface_get_stride(m);
+        maskWidth = cairo_image_surface_get_width(m);
+        maskHeight = cairo_image_surface_get_height(m);
+        if (maskWidth <= 0 || maskHeight <= 0)
+            maskData = nullptr;
+    }
+
+    std::vector<uint32_t> icon;
+    icon.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
+    icon.push_back(static_cast<uint32_t>(width));
+    icon.push_back(static_cast<uint32_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        const uint32_t* maskRow = maskData
+            ? reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(y * maskHeight / height) * maskStride)
+            : nullptr;
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = row[x];
+            if (!alpha) {
+                icon.push_back(0xff000000u | (p & 0xffffff));
+                continue;
+            }
+            uint32_t a = p >> 24;
+            uint32_t rgb = 0;
+            if (a == 255) {
+                rgb = p & 0xffffff;
+            } else if (a != 0) {
+                auto un = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
+                rgb = (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+            }
+            if (maskRow) {
+                uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
+                a = a * (255 - grey) / 255;
+            }
+            icon.push_back((a << 24) | rgb);
+        }
+    }
+    return icon;
 }
 
 } // namespace
 
-void DesktopBackend::SetIcon(GdkPixbuf* icon)
+void DesktopBackend::SetIcon(std::vector<uint32_t> icon)
 {
     // A tile drawn again unchanged would only make the window manager and the taskbars read it again.
-    if (SamePixels(icon, m_icon))
+    if (icon == m_icon)
         return;
-    if (icon)
-        g_object_ref(icon);
-    if (m_icon)
-        g_object_unref(m_icon);
-    m_icon = icon;
+    m_icon = std::move(icon);
     for (DesktopWindow* w : m_windows)
         w->ApplyIcon();
 }
@@ -462,37 +515,9 @@ void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std:
     (void)texts;
     if (m_displayLost)
         return;
-    cairo_surface_t* surface = tile.Surface();
-    int width = tile.Width();
-    int height = tile.Height();
-    if (!surface || width <= 0 || height <= 0)
-        return;
-    cairo_surface_flush(surface);
-    GdkPixbuf* icon = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
-    if (!icon)
-        return;
-    if (Ref<Picture> mask = tile.Mask(); mask && mask->Surface() && gdk_pixbuf_get_has_alpha(icon)) {
-        // The mask's grey is the transparency of the tile's pixel (stretched when its size differs).
-        cairo_surface_t* m = mask->Surface();
-        cairo_surface_flush(m);
-        const unsigned char* maskData = cairo_image_surface_get_data(m);
-        int maskStride = cairo_image_surface_get_stride(m);
-        int maskWidth = cairo_image_surface_get_width(m);
-        int maskHeight = cairo_image_surface_get_height(m);
-        guchar* pixels = gdk_pixbuf_get_pixels(icon);
-        int stride = gdk_pixbuf_get_rowstride(icon);
-        for (int y = 0; y < height && maskWidth > 0 && maskHeight > 0; ++y) {
-            int my = y * maskHeight / height;
-            const auto* maskRow = reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(my) * maskStride);
-            for (int x = 0; x < width; ++x) {
-                uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
-                guchar& alpha = pixels[static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4 + 3];
-                alpha = static_cast<guchar>(alpha * (255 - grey) / 255);
-            }
-        }
-    }
-    SetIcon(icon);
-    g_object_unref(icon);
+    std::vector<uint32_t> icon = IconWords(tile);
+    if (!icon.empty())
+        SetIcon(std::move(icon));
 }
 
 // ---- Menus ----

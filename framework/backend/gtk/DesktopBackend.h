@@ -8,6 +8,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,10 +63,10 @@ public:
     GdkCursor* CurrentCursor() const;
     // Whether translucent windows can be shown (a compositing manager runs).
     bool CanBlend() const;
-    // The icon every window shows (the Dock tile), or nullptr for the desktop's default.
-    GdkPixbuf* Icon() const { return m_icon; }
-    // Makes the picture the icon of every window; takes a reference.
-    void SetIcon(GdkPixbuf* icon);
+    // The icon every window shows (the Dock tile) as the window manager reads it: width, height, then one
+    // non-premultiplied ARGB pixel a word, row by row. Empty for the desktop's default.
+    const std::vector<uint32_t>& Icon() const { return m_icon; }
+    void SetIcon(std::vector<uint32_t> icon);
     // The X display is gone: from now on nothing is asked of it. The windows drop their native side, new ones
     // get none, the screens and the appearance stay as they were last seen, and popups answer nothing.
     void AbandonDisplay();
@@ -90,7 +91,7 @@ private:
     CursorShape m_cursorShape = CursorShape::Arrow;
     GdkCursor* m_arrow = nullptr;
     GdkCursor* m_hand = nullptr;
-    GdkPixbuf* m_icon = nullptr;
+    std::vector<uint32_t> m_icon;
     bool m_dark = false;
     int m_popUpsOpen = 0;
     guint m_focusCheck = 0;

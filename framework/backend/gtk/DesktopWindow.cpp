@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopHelpTags.h"
+#include "framework/backend/gtk/IconProperty.h"
 #include "framework/backend/gtk/Keys.h"
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
@@ -10,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <cairo-xlib-xrender.h>
 #include <cairo-xlib.h>
+#include <gdk/gdkx.h>
 
 #include <cmath>
 #include <cstring>
@@ -34,15 +36,18 @@ Modifiers ModifiersOf(guint state)
 }
 
 // Without a compositor the X server ignores alpha and shows premultiplied colours darkened. Showing each
-// pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with.
-void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
+// pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with. Only the
+// area that changed is copied.
+void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
 {
     int w = cairo_image_surface_get_width(from);
     int h = cairo_image_surface_get_height(from);
+    GdkRectangle all {0, 0, w, h};
     if (!to || cairo_image_surface_get_width(to) != w || cairo_image_surface_get_height(to) != h) {
         if (to)
             cairo_surface_destroy(to);
         to = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        area = all;
     }
     cairo_surface_flush(from);
     cairo_surface_flush(to);
@@ -50,10 +55,13 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
     unsigned char* dst = cairo_image_surface_get_data(to);
     int srcStride = cairo_image_surface_get_stride(from);
     int dstStride = cairo_image_surface_get_stride(to);
-    for (int y = 0; y < h; ++y) {
+    int x0 = std::max(area.x, 0);
+    int x1 = std::min(area.x + area.width, w);
+    int y1 = std::min(area.y + area.height, h);
+    for (int y = std::max(area.y, 0); y < y1; ++y) {
         auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
         auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x < x1; ++x) {
             uint32_t p = in[x];
             uint32_t a = p >> 24;
             if (a == 255 || a == 0) {
@@ -64,7 +72,7 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to)
             out[x] = (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
         }
     }
-    cairo_surface_mark_dirty(to);
+    cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);
 }
 
 // Sends the pixels of an area of an image to the X pixmap of the same format with a plain PutImage. cairo
@@ -259,6 +267,11 @@ void DesktopWindow::SetVisible(bool visible)
     ApplyGeometry();
     gtk_widget_show_all(m_window);
     m_shown = true;
+    // The request to map would otherwise wait in the connection's buffer until the program next goes back
+    // to its loop, behind whatever it does first (at start-up: painting the first frame, which reads the
+    // font configuration). Sent now, the window manager frames and maps the window meanwhile; the frame is
+    // shown at the first expose either way.
+    gdk_display_flush(gtk_widget_get_display(m_window));
 }
 
 void DesktopWindow::SetModal(bool modal)
@@ -395,8 +408,13 @@ void DesktopWindow::Present(const PaintedFrame& frame)
     GdkRectangle changed;
     if (!TakeChangedArea(changed))
         return;
-    if (m_serverFrame)
-        Upload(changed);
+    // Sent with the repaint that shows it, in the same write to the X server: each write wakes the server,
+    // which then often takes the processor from the program before it has finished.
+    if (m_uploadPending)
+        gdk_rectangle_union(&m_pendingUpload, &changed, &m_pendingUpload);
+    else
+        m_pendingUpload = changed;
+    m_uploadPending = true;
     gtk_widget_queue_draw_area(m_area, changed.x, changed.y, changed.width, changed.height);
 }
 
@@ -448,6 +466,7 @@ bool DesktopWindow::TakeChangedArea(GdkRectangle& changed)
 
 void DesktopWindow::DropServerFrame()
 {
+    m_uploadPending = false;
     if (m_serverFrame)
         cairo_surface_destroy(m_serverFrame);
     m_serverFrame = nullptr;
@@ -463,7 +482,7 @@ void DesktopWindow::Upload(const GdkRectangle& area)
     }
     cairo_surface_t* source = m_frame;
     if (m_serverFrameOpaqueCopy) {
-        CopyOpaque(m_frame, m_opaqueFrame);
+        CopyOpaque(m_frame, m_opaqueFrame, area);
         source = m_opaqueFrame;
     }
     cairo_surface_flush(source);
@@ -497,7 +516,10 @@ gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
         self->m_serverFrameWindow = gdkWindow;
         self->m_serverFrameOpaqueCopy = copy;
         self->Upload({0, 0, w, h});
+    } else if (self->m_uploadPending) {
+        self->Upload(self->m_pendingUpload);
     }
+    self->m_uploadPending = false;
     // Over the window's own background, which GTK has drawn, unless translucent.
     if (!self->m_opaque)
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -705,32 +727,32 @@ void DesktopWindow::ApplyIcon()
     GdkWindow* gdkWindow = gtk_widget_get_window(m_window);
     if (!gdkWindow)
         return;
-    GdkAtom property = gdk_atom_intern_static_string("_NET_WM_ICON");
-    GdkPixbuf* icon = m_backend.Icon();
-    if (!icon) {
-        gdk_property_delete(gdkWindow, property);
-        return;
-    }
-    int width = gdk_pixbuf_get_width(icon);
-    int height = gdk_pixbuf_get_height(icon);
-    int channels = gdk_pixbuf_get_n_channels(icon);
-    bool alpha = gdk_pixbuf_get_has_alpha(icon);
-    int stride = gdk_pixbuf_get_rowstride(icon);
-    const guchar* pixels = gdk_pixbuf_read_pixels(icon);
-    // Format 32 properties are passed as longs, whatever their size.
-    std::vector<gulong> data;
-    data.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
-    data.push_back(static_cast<gulong>(width));
-    data.push_back(static_cast<gulong>(height));
-    for (int y = 0; y < height; ++y) {
-        const guchar* p = pixels + static_cast<ptrdiff_t>(y) * stride;
-        for (int x = 0; x < width; ++x, p += channels) {
-            gulong a = alpha ? p[3] : 0xff;
-            data.push_back((a << 24) | (gulong(p[0]) << 16) | (gulong(p[1]) << 8) | gulong(p[2]));
+    Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
+    XID xid = GDK_WINDOW_XID(gdkWindow);
+    Atom property = gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdkWindow), "_NET_WM_ICON");
+    const std::vector<uint32_t>& icon = m_backend.Icon();
+    // The first icon of a window goes out plainly: finding out what the window asks the server to report
+    // takes a round trip, worth it only for a window whose icon changes again (a live tile, every 2 s).
+    bool quiet = m_iconWindow == xid && !icon.empty();
+    if (quiet && m_iconWindowEvents != gdk_window_get_events(gdkWindow)) {
+        XWindowAttributes attributes;
+        quiet = XGetWindowAttributes(display, xid, &attributes) != 0;
+        if (quiet) {
+            m_iconWindowMask = attributes.your_event_mask;
+            m_iconWindowEvents = gdk_window_get_events(gdkWindow);
         }
     }
-    gdk_property_change(gdkWindow, property, gdk_atom_intern_static_string("CARDINAL"), 32, GDK_PROP_MODE_REPLACE,
-        reinterpret_cast<const guchar*>(data.data()), static_cast<gint>(data.size()));
+    if (icon.empty())
+        XDeleteProperty(display, xid, property);
+    else if (quiet)
+        ReplaceIconPropertyQuietly(display, xid, property, icon, m_iconWindowMask);
+    else
+        ReplaceIconProperty(display, xid, property, icon);
+    if (m_iconWindow != xid) {
+        m_iconWindow = xid;
+        // Not yet known: asked for at the next change.
+        m_iconWindowEvents = static_cast<GdkEventMask>(-1);
+    }
 }
 
 } // namespace fw

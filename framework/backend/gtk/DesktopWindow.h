@@ -88,6 +88,14 @@ private:
     cairo_surface_t* m_serverFrame = nullptr;
     GdkWindow* m_serverFrameWindow = nullptr;
     bool m_serverFrameOpaqueCopy = false;
+    // What changed in the frame since the copy on the X server was last brought up to date.
+    GdkRectangle m_pendingUpload {0, 0, 0, 0};
+    bool m_uploadPending = false;
+    // The native window the icon was last set on, and what it asks the X server to report, as GDK last
+    // asked for it (the events) and as the server has it (the mask).
+    unsigned long m_iconWindow = 0;
+    GdkEventMask m_iconWindowEvents = static_cast<GdkEventMask>(0);
+    long m_iconWindowMask = 0;
 
     WindowDecoration m_decoration = WindowDecoration::System;
     int m_strip = 0;
