@@ -57,6 +57,8 @@ void RectControl::Place(int left, int top, int width, int height)
 {
     if (left == m_left && top == m_top && width == m_width && height == m_height)
         return;
+    // Where it was must be painted again too.
+    Invalidate();
     m_left = left;
     m_top = top;
     m_width = width < 0 ? 0 : width;
@@ -69,7 +71,9 @@ void RectControl::SetVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    Invalidate();
+    // Its children, which may lie outside it, appear or vanish with it.
+    if (HasWindow())
+        Window().Invalidate();
 }
 
 bool RectControl::IsShown() const
@@ -87,7 +91,9 @@ void RectControl::SetEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    Invalidate();
+    // Its children are drawn disabled with it.
+    if (HasWindow())
+        Window().Invalidate();
 }
 
 bool RectControl::IsEnabledInTree() const
@@ -104,7 +110,7 @@ void RectControl::Invalidate(bool erase)
 {
     (void)erase;
     if (HasWindow())
-        Window().Invalidate();
+        Internal(Window()).InvalidateArea(m_left, m_top, m_width, m_height);
 }
 
 void RectControl::SetFocus()

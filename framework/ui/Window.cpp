@@ -369,6 +369,7 @@ void Window::Invalidate(bool erase)
 {
     (void)erase;
     m_dirty = true;
+    m_dirtyWhole = true;
 }
 
 // ---- Controls ----
@@ -453,53 +454,74 @@ void Window::PaintNow(bool force)
         return;
     if (!m_dirty && !force)
         return;
-    m_dirty = false;
     WindowRegistry::Busy busy;
     int strip = m_strip->Height();
     int width = std::max(m_width, 1);
     int height = std::max(m_height + strip, 1);
+    bool whole = force || m_dirtyWhole;
     if (!m_frameSurface || cairo_image_surface_get_width(m_frameSurface) != width
         || cairo_image_surface_get_height(m_frameSurface) != height) {
         if (m_frameSurface)
             cairo_surface_destroy(m_frameSurface);
         m_frameSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        whole = true;
     }
-    m_lastTexts.clear();
+    // A countdown changes one control a second: only the rectangle invalidated since the last paint is
+    // painted again, by the window and by every control that overlaps it.
+    const FrameArea frame {0, 0, width, height};
+    const FrameArea area = whole
+        ? frame
+        : FrameArea {m_dirtyArea.x, m_dirtyArea.y + strip, m_dirtyArea.width, m_dirtyArea.height}.Intersected(frame);
+    m_dirty = false;
+    m_dirtyWhole = false;
+    m_dirtyArea = {};
+    if (area.Empty())
+        return;
+    if (whole)
+        m_lastTexts.clear();
     {
         Graphics root(m_frameSurface, width, height);
-        root.ClearRect(0, 0, width, height);
-        if (strip > 0)
-            m_strip->PaintBand(root, width);
-        Graphics content = root.Clip(0, strip, width, m_height);
+        // The same origin as the root, drawing only inside the area.
+        Graphics within = root.Clip(area.x, area.y, area.width, area.height).Clip(-area.x, -area.y, width, height);
+        within.ClearRect(area.x, area.y, area.width, area.height);
+        if (strip > 0 && area.y < strip)
+            m_strip->PaintBand(within, width);
+        Graphics content = within.Clip(0, strip, width, m_height);
         if (m_hasBackColor) {
             content.SetForeColor(m_backColor);
             content.FillRect(0, 0, width, m_height);
         }
         content.ResetState();
-        content.SetTextRecorder(&m_lastTexts[nullptr]);
+        auto& windowTexts = m_lastTexts[nullptr];
+        windowTexts.clear();
+        content.SetTextRecorder(&windowTexts);
         Invoke([&] { Event_Paint(content); });
         content.SetTextRecorder(nullptr);
-        m_frameTexts = m_lastTexts[nullptr];
-        PaintControls(root);
-        if (strip > 0)
-            m_strip->PaintButtons(root);
+        PaintControls(within, area);
+        if (strip > 0 && area.y < strip)
+            m_strip->PaintButtons(within);
     }
     cairo_surface_flush(m_frameSurface);
     if (m_platform)
-        m_platform->Present(PaintedFrame {m_frameSurface, strip});
+        m_platform->Present(PaintedFrame {m_frameSurface, strip, area});
 }
 
-void Window::PaintControls(Graphics& root)
+void Window::PaintControls(Graphics& root, const FrameArea& area)
 {
     int strip = m_strip->Height();
+    m_frameTexts = m_lastTexts[nullptr];
     ForEachInPaintOrder([&](RectControl& rc) {
         if (rc.Width() > 0 && rc.Height() > 0) {
-            Graphics g = root.Clip(rc.Left(), rc.Top() + strip, rc.Width(), rc.Height());
-            g.ResetState();
-            g.SetTextRecorder(&m_lastTexts[&rc]);
-            Invoke([&] { rc.PaintControl(g); });
-            g.SetTextRecorder(nullptr);
-            const auto& drawn = m_lastTexts[&rc];
+            auto& drawn = m_lastTexts[&rc];
+            // A control outside the area keeps its pixels, and the texts they show.
+            if (!FrameArea {rc.Left(), rc.Top() + strip, rc.Width(), rc.Height()}.Intersected(area).Empty()) {
+                drawn.clear();
+                Graphics g = root.Clip(rc.Left(), rc.Top() + strip, rc.Width(), rc.Height());
+                g.ResetState();
+                g.SetTextRecorder(&drawn);
+                Invoke([&] { rc.PaintControl(g); });
+                g.SetTextRecorder(nullptr);
+            }
             m_frameTexts.insert(m_frameTexts.end(), drawn.begin(), drawn.end());
         }
         return true;

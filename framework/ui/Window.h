@@ -3,6 +3,7 @@
 #include "framework/core/Ref.h"
 #include "framework/gfx/Color.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/FrameArea.h"
 #include "framework/ui/NativeObject.h"
 
 #include <functional>
@@ -232,7 +233,7 @@ private:
     void UpdatePlatformRect();
     void BringToFront();
     void PaintNow(bool force);
-    void PaintControls(Graphics& root);
+    void PaintControls(Graphics& root, const FrameArea& area);
     // Painting order: a depth-first walk in creation order, a parent before its children and a later
     // control above an earlier one. A hidden control is left out with everything inside it; `enter`
     // decides for each shown one whether the walk takes it and goes inside it.
@@ -252,7 +253,10 @@ private:
     bool m_positionSet = false;
     bool m_visible = true;
     bool m_shown = false;
+    // Something to paint: the whole frame, or only m_dirtyArea (content coordinates).
     bool m_dirty = true;
+    bool m_dirtyWhole = true;
+    FrameArea m_dirtyArea;
     int m_modalDepth = 0;
     int m_left = 0;
     int m_top = 0;

@@ -65,6 +65,16 @@ void WindowInternal::PaintNow(bool force)
     m_window.PaintNow(force);
 }
 
+void WindowInternal::InvalidateArea(int left, int top, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    Window& w = m_window;
+    w.m_dirty = true;
+    if (!w.m_dirtyWhole)
+        w.m_dirtyArea = w.m_dirtyArea.United({left, top, width, height});
+}
+
 bool WindowInternal::NeedsPaint() const
 {
     return m_window.m_dirty;
@@ -163,6 +173,7 @@ void WindowInternal::ForgetControlState(Control* control)
     w.m_strip->Forget(control);
     w.m_controls.erase(std::remove(w.m_controls.begin(), w.m_controls.end(), control), w.m_controls.end());
     w.m_lastTexts.erase(control);
+    w.Invalidate();
 }
 
 InputRouter& WindowInternal::Input() const

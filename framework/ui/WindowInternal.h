@@ -50,8 +50,11 @@ public:
     // Raises EnableMenuItems on every open window showing this window's menu bar, this one last.
     void UpdateMenuItems();
 
-    // Paints now if dirty (or `force`), and presents the frame.
+    // Paints now if dirty (or `force`: all of it), and presents the frame.
     void PaintNow(bool force = false);
+    // Only this rectangle of the content (window coordinates) needs painting again; what overlaps it,
+    // the window's own Paint included, is painted again within it at the next paint.
+    void InvalidateArea(int left, int top, int width, int height);
     bool NeedsPaint() const;
     // The last painted frame, or nullptr before the first paint; see PaintedFrame for its rows.
     cairo_surface_t* LastFrame() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Ref.h"
+#include "framework/ui/FrameArea.h"
 #include "framework/ui/Input.h"
 
 #include <functional>
@@ -35,10 +36,12 @@ enum class CursorShape { Arrow, PointingHand };
 enum class WindowDecoration { System, FrameworkStrip, None };
 
 // A frame painted by the framework: the window's content plus, for FrameworkStrip windows, the strip above
-// it. The surface is ARGB32; row `stripHeight` is content row 0.
+// it. The surface is ARGB32; row `stripHeight` is content row 0. Only `painted` was drawn since the
+// previous frame of the same surface; the rest of the surface is unchanged.
 struct PaintedFrame {
     cairo_surface_t* surface = nullptr;
     int stripHeight = 0;
+    FrameArea painted;
 };
 
 // The native side of one framework window, made by the window system. The framework calls these; the

@@ -465,10 +465,11 @@ std::vector<uint32_t> IconWords(const Picture& tile)
             maskData = nullptr;
     }
 
-    std::vector<uint32_t> icon;
-    icon.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
-    icon.push_back(static_cast<uint32_t>(width));
-    icon.push_back(static_cast<uint32_t>(height));
+    // Sized once and written in place: this runs for every redrawing of the tile, every other second.
+    std::vector<uint32_t> icon(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
+    icon[0] = static_cast<uint32_t>(width);
+    icon[1] = static_cast<uint32_t>(height);
+    uint32_t* out = icon.data() + 2;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         const uint32_t* maskRow = maskData
@@ -477,7 +478,7 @@ std::vector<uint32_t> IconWords(const Picture& tile)
         for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
             if (!alpha) {
-                icon.push_back(0xff000000u | (p & 0xffffff));
+                *out++ = 0xff000000u | (p & 0xffffff);
                 continue;
             }
             uint32_t a = p >> 24;
@@ -492,7 +493,7 @@ std::vector<uint32_t> IconWords(const Picture& tile)
                 uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
                 a = a * (255 - grey) / 255;
             }
-            icon.push_back((a << 24) | rgb);
+            *out++ = (a << 24) | rgb;
         }
     }
     return icon;

@@ -406,7 +406,7 @@ void DesktopWindow::Present(const PaintedFrame& frame)
         DropServerFrame();
     }
     GdkRectangle changed;
-    if (!TakeChangedArea(changed))
+    if (!TakeChangedArea(frame.painted, changed))
         return;
     // Sent with the repaint that shows it, in the same write to the X server: each write wakes the server,
     // which then often takes the processor from the program before it has finished.
@@ -418,10 +418,10 @@ void DesktopWindow::Present(const PaintedFrame& frame)
     gtk_widget_queue_draw_area(m_area, changed.x, changed.y, changed.width, changed.height);
 }
 
-bool DesktopWindow::TakeChangedArea(GdkRectangle& changed)
+bool DesktopWindow::TakeChangedArea(const FrameArea& painted, GdkRectangle& changed)
 {
-    // The framework paints whole frames; a countdown changes a few digits of them. Only the rectangle that
-    // differs from the frame shown last goes to the X server.
+    // The framework paints the rectangles it was asked to; a countdown changes a few digits of them. Only
+    // the rectangle that differs from the frame shown last goes to the X server.
     int w = m_frame ? cairo_image_surface_get_width(m_frame) : 0;
     int h = m_frame ? cairo_image_surface_get_height(m_frame) : 0;
     if (w <= 0 || h <= 0) {
@@ -435,28 +435,30 @@ bool DesktopWindow::TakeChangedArea(GdkRectangle& changed)
     bool first = m_presented.size() != rowBytes * static_cast<size_t>(h);
     if (first)
         m_presented.assign(rowBytes * static_cast<size_t>(h), 0);
+    const FrameArea area = first ? FrameArea {0, 0, w, h} : painted.Intersected({0, 0, w, h});
+    const auto span = static_cast<size_t>(area.width) * 4;
     int left = w;
     int right = -1;
     int top = h;
     int bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        auto* shown = reinterpret_cast<uint32_t*>(m_presented.data() + static_cast<size_t>(y) * rowBytes);
-        if (!first && std::memcmp(row, shown, rowBytes) == 0)
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride) + area.x;
+        auto* shown = reinterpret_cast<uint32_t*>(m_presented.data() + static_cast<size_t>(y) * rowBytes) + area.x;
+        if (!first && std::memcmp(row, shown, span) == 0)
             continue;
         int x0 = 0;
-        int x1 = w - 1;
+        int x1 = area.width - 1;
         if (!first) {
             while (row[x0] == shown[x0])
                 ++x0;
             while (row[x1] == shown[x1])
                 --x1;
         }
-        left = std::min(left, x0);
-        right = std::max(right, x1);
+        left = std::min(left, area.x + x0);
+        right = std::max(right, area.x + x1);
         top = std::min(top, y);
         bottom = y;
-        std::memcpy(shown, row, rowBytes);
+        std::memcpy(shown, row, span);
     }
     if (bottom < 0)
         return false;

@@ -65,7 +65,7 @@ private:
     void StartArmedMove(guint32 time);
     // The bounding box of what changed since the frame last shown, which becomes the frame shown; false
     // when nothing changed.
-    bool TakeChangedArea(GdkRectangle& changed);
+    bool TakeChangedArea(const FrameArea& painted, GdkRectangle& changed);
     // The copy of the frame on the X server, for the native window it was made for.
     void Upload(const GdkRectangle& area);
     void DropServerFrame();
