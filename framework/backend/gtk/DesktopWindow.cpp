@@ -75,6 +75,21 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
     cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);
 }
 
+// Whether every pixel of the area is opaque, so that copying it shows what laying it over the window's
+// background would.
+bool AreaOpaque(cairo_surface_t* image, const GdkRectangle& area)
+{
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    int stride = cairo_image_surface_get_stride(image);
+    uint32_t all = 0xff000000u;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = area.x; x < area.x + area.width; ++x)
+            all &= row[x];
+    }
+    return (all & 0xff000000u) == 0xff000000u;
+}
+
 // Sends the pixels of an area of an image to the X pixmap of the same format with a plain PutImage. cairo
 // would send any image of more than 8 KiB through shared memory, and then have the X server tell it when the
 // memory is free again: a wait, or an extra wakeup, at every repaint. False when the formats differ.
@@ -408,6 +423,8 @@ void DesktopWindow::Present(const PaintedFrame& frame)
     GdkRectangle changed;
     if (!TakeChangedArea(frame.painted, changed))
         return;
+    if (ShowDirectly(changed))
+        return;
     // Sent with the repaint that shows it, in the same write to the X server: each write wakes the server,
     // which then often takes the processor from the program before it has finished.
     if (m_uploadPending)
@@ -466,6 +483,54 @@ bool DesktopWindow::TakeChangedArea(const FrameArea& painted, GdkRectangle& chan
     return true;
 }
 
+bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
+{
+    // A change of a window whose frame is on the X server already is copied onto the window there, without
+    // a GTK paint: GTK would run much more code than the copy, every second of a countdown, and for an
+    // opaque window draw its themed background under the frame first. The copy shows the same unless the
+    // frame lets that background through, which then waits for GTK's paint.
+    if (!m_serverFrame || m_uploadPending || m_serverFrameOpaqueCopy != ShowsOpaqueCopy()
+        || (m_opaque && !AreaOpaque(m_frame, changed)))
+        return false;
+    GdkWindow* areaWindow = gtk_widget_get_window(m_area);
+    GdkWindow* toplevel = gtk_widget_get_window(m_window);
+    if (!areaWindow || areaWindow != m_serverFrameWindow || !toplevel || !gdk_window_is_viewable(areaWindow)
+        || !GDK_IS_X11_WINDOW(toplevel))
+        return false;
+    int x = 0;
+    int y = 0;
+    if (areaWindow != toplevel) {
+        if (gdk_window_get_parent(areaWindow) != toplevel || gdk_window_has_native(areaWindow))
+            return false;
+        gdk_window_get_position(areaWindow, &x, &y);
+    }
+    Upload(changed);
+    if (!m_serverFrame)
+        return false;
+    int width = gdk_window_get_width(toplevel);
+    int height = gdk_window_get_height(toplevel);
+    Display* display = GDK_WINDOW_XDISPLAY(toplevel);
+    XID xid = GDK_WINDOW_XID(toplevel);
+    if (!m_windowSurface || m_windowSurfaceXid != xid) {
+        if (m_windowSurface)
+            cairo_surface_destroy(m_windowSurface);
+        m_windowSurface = cairo_xlib_surface_create(
+            display, xid, gdk_x11_visual_get_xvisual(gdk_window_get_visual(toplevel)), width, height);
+        m_windowSurfaceXid = xid;
+    } else {
+        cairo_xlib_surface_set_size(m_windowSurface, width, height);
+    }
+    cairo_t* cr = cairo_create(m_windowSurface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, m_serverFrame, x, y);
+    cairo_rectangle(cr, x + changed.x, y + changed.y, changed.width, changed.height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(m_windowSurface);
+    XFlush(display);
+    return true;
+}
+
 void DesktopWindow::DropServerFrame()
 {
     m_uploadPending = false;
@@ -473,6 +538,10 @@ void DesktopWindow::DropServerFrame()
         cairo_surface_destroy(m_serverFrame);
     m_serverFrame = nullptr;
     m_serverFrameWindow = nullptr;
+    if (m_windowSurface)
+        cairo_surface_destroy(m_windowSurface);
+    m_windowSurface = nullptr;
+    m_windowSurfaceXid = 0;
 }
 
 void DesktopWindow::Upload(const GdkRectangle& area)

@@ -66,6 +66,8 @@ private:
     // The bounding box of what changed since the frame last shown, which becomes the frame shown; false
     // when nothing changed.
     bool TakeChangedArea(const FrameArea& painted, GdkRectangle& changed);
+    // Shows the changed area by copying it on the X server, when that shows what a GTK paint would.
+    bool ShowDirectly(const GdkRectangle& changed);
     // The copy of the frame on the X server, for the native window it was made for.
     void Upload(const GdkRectangle& area);
     void DropServerFrame();
@@ -88,6 +90,9 @@ private:
     cairo_surface_t* m_serverFrame = nullptr;
     GdkWindow* m_serverFrameWindow = nullptr;
     bool m_serverFrameOpaqueCopy = false;
+    // The native window itself, drawn on outside GTK's paints.
+    cairo_surface_t* m_windowSurface = nullptr;
+    unsigned long m_windowSurfaceXid = 0;
     // What changed in the frame since the copy on the X server was last brought up to date.
     GdkRectangle m_pendingUpload {0, 0, 0, 0};
     bool m_uploadPending = false;
