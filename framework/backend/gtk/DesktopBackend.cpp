@@ -23,6 +23,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fw {
 
@@ -130,7 +131,7 @@ gboolean FinishPopUp(gpointer data)
     state->Answer();
     gtk_widget_destroy(state->menu);
     delete state;
-    EventLoop::Instance().AfterDispatch();
+    DesktopBackend::FinishBatch();
     return G_SOURCE_REMOVE;
 }
 
@@ -276,7 +277,7 @@ gboolean DesktopBackend::DispatchTimers(GSource* source, GSourceFunc callback, g
     (void)source, (void)callback, (void)data;
     EventLoop& loop = EventLoop::Instance();
     loop.FireAllDue(CurrentClock().MonotonicMicros());
-    loop.AfterDispatch();
+    FinishBatch();
     return G_SOURCE_CONTINUE;
 }
 
@@ -285,7 +286,7 @@ void DesktopBackend::HandleGdkEvent(GdkEvent* event, gpointer data)
     (void)data;
     gtk_main_do_event(event);
     // The coalesced repaint of what the event changed.
-    EventLoop::Instance().AfterDispatch();
+    FinishBatch();
 }
 
 // ---- Ending from outside ----
@@ -294,7 +295,7 @@ gboolean DesktopBackend::OnTerminationSignal(gpointer data)
 {
     (void)data;
     Invoke(QuitApplication);
-    EventLoop::Instance().AfterDispatch();
+    FinishBatch();
     return G_SOURCE_CONTINUE;
 }
 
@@ -394,7 +395,7 @@ void DesktopBackend::OnSettingChanged(GObject* settings, GParamSpec* spec, gpoin
         return;
     self->m_dark = dark;
     NotifyAppearanceChanged();
-    EventLoop::Instance().AfterDispatch();
+    FinishBatch();
 }
 
 // ---- Pointer and keyboard ----
@@ -507,8 +508,20 @@ void DesktopBackend::SetIcon(std::vector<uint32_t> icon)
     if (icon == m_icon)
         return;
     m_icon = std::move(icon);
-    for (DesktopWindow* w : m_windows)
-        w->ApplyIcon();
+    m_iconPending = true;
+}
+
+void DesktopBackend::FinishBatch()
+{
+    EventLoop::Instance().AfterDispatch();
+    if (!g_backend || g_backend->m_displayLost)
+        return;
+    // The icon goes out after the repaint the same work asked for, in the same write: the X server, and
+    // with it the program, is woken once a second, not twice every other second.
+    if (std::exchange(g_backend->m_iconPending, false))
+        for (DesktopWindow* w : g_backend->m_windows)
+            w->ApplyIcon();
+    gdk_display_flush(gdk_display_get_default());
 }
 
 void DesktopBackend::PresentDockTile(const Picture& tile, const std::vector<std::string>& texts)
@@ -587,7 +600,7 @@ gboolean DesktopBackend::CheckFocusAfterPopUp(gpointer data)
     for (DesktopWindow* w : std::vector<DesktopWindow*>(self->m_windows))
         if (w->Owner().IsActive() && !gtk_window_is_active(w->Native()))
             Internal(w->Owner()).HandleActivation(false);
-    EventLoop::Instance().AfterDispatch();
+    FinishBatch();
     return G_SOURCE_REMOVE;
 }
 

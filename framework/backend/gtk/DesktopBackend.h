@@ -66,10 +66,14 @@ public:
     // The icon every window shows (the Dock tile) as the window manager reads it: width, height, then one
     // non-premultiplied ARGB pixel a word, row by row. Empty for the desktop's default.
     const std::vector<uint32_t>& Icon() const { return m_icon; }
+    // Windows take a new icon at the end of the batch of work that set it.
     void SetIcon(std::vector<uint32_t> icon);
     // The X display is gone: from now on nothing is asked of it. The windows drop their native side, new ones
     // get none, the screens and the appearance stay as they were last seen, and popups answer nothing.
     void AbandonDisplay();
+
+    // Ends a batch of dispatched work: what the framework does after it (repaints), then a changed icon.
+    static void FinishBatch();
 
     // A popup menu of ours holds the keyboard: the focus its window loses meanwhile is not a deactivation.
     bool PopUpOpen() const { return m_popUpsOpen > 0; }
@@ -92,6 +96,7 @@ private:
     GdkCursor* m_arrow = nullptr;
     GdkCursor* m_hand = nullptr;
     std::vector<uint32_t> m_icon;
+    bool m_iconPending = false;
     bool m_dark = false;
     int m_popUpsOpen = 0;
     guint m_focusCheck = 0;

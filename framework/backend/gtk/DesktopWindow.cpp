@@ -526,8 +526,8 @@ bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
     cairo_rectangle(cr, x + changed.x, y + changed.y, changed.width, changed.height);
     cairo_fill(cr);
     cairo_destroy(cr);
+    // Sent with the rest of the batch's requests when it ends.
     cairo_surface_flush(m_windowSurface);
-    XFlush(display);
     return true;
 }
 
