@@ -1,0 +1,100 @@
+#include "framework/backend/gtk/IconWords.h"
+
+#include "framework/gfx/Picture.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace fw {
+
+namespace {
+
+// ceil(2^32 / a): for numerators below 2^16, (n * k) >> 32 is n / a exactly, without a division for each
+// channel of each translucent pixel of a tile redrawn every other second.
+constexpr std::array<uint64_t, 256> kReciprocals = [] {
+    std::array<uint64_t, 256> r {};
+    for (uint64_t a = 1; a < 256; ++a)
+        r[a] = ((uint64_t {1} << 32) + a - 1) / a;
+    return r;
+}();
+
+// A premultiplied channel back to its own value, rounded to nearest; alpha is 1 to 254.
+uint32_t Unpremultiplied(uint32_t channel, uint32_t alpha)
+{
+    uint64_t n = std::min(channel, alpha) * 255 + alpha / 2;
+    return static_cast<uint32_t>((n * kReciprocals[alpha]) >> 32);
+}
+
+} // namespace
+
+std::vector<uint32_t> IconWords(const Picture& tile)
+{
+    cairo_surface_t* surface = tile.Surface();
+    int width = tile.Width();
+    int height = tile.Height();
+    if (!surface || width <= 0 || height <= 0 || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return {};
+    cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return {};
+    width = std::min(width, cairo_image_surface_get_width(surface));
+    height = std::min(height, cairo_image_surface_get_height(surface));
+    bool alpha = format == CAIRO_FORMAT_ARGB32;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+
+    const unsigned char* maskData = nullptr;
+    int maskStride = 0;
+    int maskWidth = 0;
+    int maskHeight = 0;
+    if (Ref<Picture> mask = tile.Mask();
+        alpha && mask && mask->Surface() && cairo_surface_get_type(mask->Surface()) == CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_surface_t* m = mask->Surface();
+        cairo_surface_flush(m);
+        maskData = cairo_image_surface_get_data(m);
+        maskStride = cairo_image_surface_get_stride(m);
+        maskWidth = cairo_image_surface_get_width(m);
+        maskHeight = cairo_image_surface_get_height(m);
+        if (maskWidth <= 0 || maskHeight <= 0)
+            maskData = nullptr;
+    }
+
+    // Sized once and written in place: this runs for every redrawing of the tile, every other second.
+    std::vector<uint32_t> icon(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
+    icon[0] = static_cast<uint32_t>(width);
+    icon[1] = static_cast<uint32_t>(height);
+    uint32_t* out = icon.data() + 2;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        const uint32_t* maskRow = maskData
+            ? reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(y * maskHeight / height) * maskStride)
+            : nullptr;
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = row[x];
+            if (!alpha) {
+                *out++ = 0xff000000u | (p & 0xffffff);
+                continue;
+            }
+            uint32_t a = p >> 24;
+            uint32_t rgb = 0;
+            if (a == 255) {
+                rgb = p & 0xffffff;
+            } else if (a != 0) {
+                rgb = (Unpremultiplied((p >> 16) & 0xff, a) << 16) | (Unpremultiplied((p >> 8) & 0xff, a) << 8)
+                    | Unpremultiplied(p & 0xff, a);
+            }
+            if (maskRow) {
+                uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
+                a = a * (255 - grey) / 255;
+            }
+            *out++ = (a << 24) | rgb;
+        }
+    }
+    return icon;
+}
+
+} // namespace fw
