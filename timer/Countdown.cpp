@@ -24,6 +24,8 @@ void Main::SubStart()
     IsTime = d.TotalSeconds();
     ZRButtonStart.IsStarted = true;
     ZRButtonStart.Invalidate(true);
+    // The window's own paint draws the highlight behind the drums only while idle.
+    Invalidate(true);
     ZRButtonPause.IsON = false;
     TimerValue = DurationSeconds(SetHours, SetMinutes, ShowSeconds ? SetSeconds : 0);
     // The end instant is one second short of start + duration, taken from the same clock reading as IsTime.
@@ -39,6 +41,8 @@ void Main::SubStop()
 {
     ZRButtonStart.IsStarted = false;
     ZRButtonStart.Invalidate(true);
+    // The highlight comes back at once when the running display had not begun to slide in.
+    Invalidate(true);
     TimerTime.SetMode(0);
     SubShowTime(false);
     KeyValue = 0;
