@@ -2,6 +2,7 @@
 #include "framework/io/Bundle.h"
 #include "framework/io/FolderItem.h"
 #include "shell/Startup.h"
+#include "shell/resources/ResourceCatalog.h"
 
 #include <cstdio>
 
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
 {
     if (!BundleIsThere())
         return 1;
+    PrefetchFirstPictures();
     return fw::RunDesktop(argc, argv, [] { return _Main(); });
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/gfx/Graphics.h"
+#include "framework/gfx/PicturePrefetch.h"
 
 #include <cairo.h>
 
@@ -43,7 +44,8 @@ void Picture::SetMask(Ref<Picture> mask)
 
 Ref<Picture> Picture::Open(const std::string& path)
 {
-    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
+    PrefetchedPicture prefetched = TakePrefetchedPicture(path);
+    cairo_surface_t* loaded = prefetched.image ? prefetched.image : cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(loaded);
         return nullptr;
@@ -55,6 +57,13 @@ Ref<Picture> Picture::Open(const std::string& path)
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(loaded);
+    if (prefetched.scaled) {
+        const PrefetchedPicture::Scale& at = prefetched.scale;
+        ScaledCopy copy {{0, 0, static_cast<double>(picture->m_width), static_cast<double>(picture->m_height),
+                             static_cast<double>(at.width), static_cast<double>(at.height)},
+            *picture->m_generation, nullptr, 0, ++picture->m_scaledUses, prefetched.scaled};
+        picture->m_scaled.push_back(copy);
+    }
     return picture;
 }
 
@@ -130,6 +139,28 @@ cairo_surface_t* Picture::CompositeSurface() const
     return m_composite;
 }
 
+cairo_surface_t* Picture::ScaleSurface(cairo_surface_t* source, double sourceX, double sourceY, double sourceWidth,
+    double sourceHeight, int width, int height)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(source, sourceX, sourceY, sourceWidth, sourceHeight);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, sourceWidth / width, sourceHeight / height);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    // Padding keeps the edges from fading where the filter reaches past the region.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    cairo_destroy(cr);
+    return surface;
+}
+
 cairo_surface_t* Picture::Scaled(
     double sourceX, double sourceY, double sourceWidth, double sourceHeight, int width, int height) const
 {
@@ -155,23 +186,8 @@ cairo_surface_t* Picture::Scaled(
         }
     }
 
-    cairo_surface_t* source = CompositeSurface();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(source, sourceX, sourceY, sourceWidth, sourceHeight);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, sourceWidth / width, sourceHeight / height);
-    cairo_pattern_set_matrix(pattern, &matrix);
-    // Padding keeps the edges from fading where the filter reaches past the region.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source(cr, pattern);
-    cairo_paint(cr);
-    cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(region);
-    cairo_destroy(cr);
+    cairo_surface_t* surface
+        = ScaleSurface(CompositeSurface(), sourceX, sourceY, sourceWidth, sourceHeight, width, height);
 
     if (m_scaled.size() >= Kept) {
         auto oldest = std::min_element(m_scaled.begin(), m_scaled.end(),

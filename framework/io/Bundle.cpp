@@ -1,10 +1,13 @@
 #include "framework/io/Bundle.h"
 
 #include "framework/gfx/Picture.h"
+#include "framework/gfx/PicturePrefetch.h"
 
 #include <unistd.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -71,6 +74,22 @@ Ref<Picture> OpenPictureFromApp(const std::string& fileName)
     } catch (const NilObjectException&) {
         return nullptr;
     }
+}
+
+void PrefetchAppPictures(const std::vector<AppPictureToPrefetch>& pictures)
+{
+    std::vector<PictureToPrefetch> files;
+    try {
+        Ref<FolderItem> resources = BundleResources();
+        if (!resources)
+            return;
+        for (const AppPictureToPrefetch& picture : pictures)
+            if (Ref<FolderItem> file = resources->Child(picture.fileName))
+                files.push_back({file->NativePath(), picture.drawnWidth, picture.drawnHeight});
+    } catch (const NilObjectException&) {
+        return;
+    }
+    PrefetchPictures(std::move(files));
 }
 
 } // namespace fw

@@ -4,6 +4,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -28,5 +29,16 @@ Ref<FolderItem> BundleResources();
 // A picture of the bundle, opened by file name from its Resources folder; Nil when it is missing or not a
 // readable PNG (never raises).
 Ref<Picture> OpenPictureFromApp(const std::string& fileName);
+// A picture of the bundle's Resources folder to decode ahead, and the size it is drawn at when known (see
+// PictureToPrefetch).
+struct AppPictureToPrefetch {
+    std::string fileName;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+};
+
+// Starts decoding these pictures on a thread of their own, for OpenPictureFromApp to take when they are
+// asked for. Names that are not there are left out.
+void PrefetchAppPictures(const std::vector<AppPictureToPrefetch>& pictures);
 
 } // namespace fw

@@ -6,6 +6,7 @@
 #include "framework/io/Bundle.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/Script.h"
+#include "framework/media/DockItem.h"
 #include "framework/media/Sound.h"
 #include "shell/App.h"
 
@@ -81,6 +82,16 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
         return SoundResource(loaded, *permaSound, file);                                                               \
     }
 OSTREL_PICTURE_RESOURCES(OSTREL_DEFINE_PICTURE)
+
+void PrefetchFirstPictures()
+{
+    // The tile's background is the largest by far, drawn at the tile's size; a countdown given on the
+    // command line draws it before the window is first shown.
+    constexpr int tile = fw::DockItem::kTileSize;
+    fw::PrefetchAppPictures({{"DockIcon.png", tile, tile}, {"PicButtonStart.png"}, {"PicButtonStop.png"},
+        {"PicScroll.png"}, {"PicTimer.png"}, {"IcPause.png"}, {"IcSpeaker.png"}, {"IcLock.png"}, {"IcUnlock.png"},
+        {"IcInfo.png"}, {"IcPro.png"}, {"IcTimer.png"}});
+}
 OSTREL_SOUND_RESOURCES(OSTREL_DEFINE_SOUND)
 
 std::string Activate(const std::vector<std::string>& arguments)

@@ -39,5 +39,8 @@ OSTREL_SOUND_RESOURCES(OSTREL_DECLARE_SOUND)
 #undef OSTREL_DECLARE_PICTURE
 #undef OSTREL_DECLARE_SOUND
 
+// Starts decoding the pictures the timer window and its Dock tile draw first, beside the desktop's own start.
+void PrefetchFirstPictures();
+
 // Runs the bundle's script "Activate.scpt" anew with the given arguments and returns its result text.
 std::string Activate(const std::vector<std::string>& arguments = {});

@@ -16,9 +16,12 @@ void Fill(fw::Picture& picture, const std::vector<uint32_t>& pixels)
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = pixels[static_cast<size_t>(y * picture.Width() + x)];
+    const auto width = static_cast<size_t>(picture.Width());
+    for (int y = 0; y < picture.Height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (size_t x = 0; x < width; ++x)
+            row[x] = pixels[static_cast<size_t>(y) * width + x];
+    }
     cairo_surface_mark_dirty(surface);
 }
 

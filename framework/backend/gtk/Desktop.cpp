@@ -3,11 +3,13 @@
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/ui/System.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtk/gtk.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fw {
@@ -25,7 +27,13 @@ int RunDesktop(int argc, char** argv, const std::function<int()>& program)
         arguments.emplace_back(argv[i] ? argv[i] : "");
     System::SetCommandLine(programPath, arguments);
 
-    if (!gtk_init_check(nullptr, nullptr)) {
+    // Reading the font configuration and its caches takes as long as a third of GTK's start, and the first
+    // text measured waits for it; a window opened with a running countdown measures text before it is
+    // shown. Done beside GTK's start, it is ready by the time GTK is.
+    std::thread fonts([] { FcInit(); });
+    bool started = gtk_init_check(nullptr, nullptr);
+    fonts.join();
+    if (!started) {
         std::string name = programPath.substr(programPath.find_last_of('/') + 1);
         const char* display = std::getenv("DISPLAY");
         if (display && *display)

@@ -343,7 +343,7 @@ void DesktopBackend::OnCompositedChanged(GdkScreen* screen, gpointer data)
 
 std::vector<ScreenArea> DesktopBackend::Screens() const
 {
-    if (m_displayLost)
+    if (m_displayLost || m_screensRead)
         return m_screens;
     std::vector<ScreenArea> screens;
     GdkDisplay* display = gdk_display_get_default();
@@ -369,6 +369,7 @@ std::vector<ScreenArea> DesktopBackend::Screens() const
         screens.push_back({0, 0, w, h, 0, 0, w, h});
     }
     m_screens = screens;
+    m_screensRead = true;
     return screens;
 }
 
@@ -444,6 +445,7 @@ void DesktopBackend::FinishBatch()
     EventLoop::Instance().AfterDispatch();
     if (!g_backend || g_backend->m_displayLost)
         return;
+    g_backend->m_screensRead = false;
     // The icon goes out after the repaint the same work asked for, in the same write: the X server, and
     // with it the program, is woken once a second, not twice every other second.
     if (std::exchange(g_backend->m_iconPending, false))

@@ -105,6 +105,9 @@ private:
     std::vector<guint> m_signalSources;
     bool m_displayLost = false;
     mutable std::vector<ScreenArea> m_screens;
+    // The screens as read within the current batch of work: each reading asks the X server for the work
+    // areas, a round trip or three, and laying out a window asks for the screens many times.
+    mutable bool m_screensRead = false;
 };
 
 } // namespace fw
