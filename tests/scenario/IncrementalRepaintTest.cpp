@@ -64,36 +64,34 @@ std::vector<Step> Waits(int stepMs, int totalMs)
     return steps;
 }
 
+// A pointer action of the harness at a point of a named window or control.
+Step Pointer(const std::string& what, void (fw::Harness::*act)(const fw::Target&, int, int), const At& at)
+{
+    return {what, [act, at](fw::Harness& h) {
+                if (fw::Target t = Named(h, at.name))
+                    (h.*act)(t, at.x, at.y);
+            }};
+}
+
 Step Move(const At& at)
 {
-    return {"move to " + at.name, [at](fw::Harness& h) {
-                if (fw::Target t = Named(h, at.name))
-                    h.Move(t, at.x, at.y);
-            }};
+    return Pointer("move to " + at.name, &fw::Harness::Move, at);
 }
 
 Step Press(const At& at)
 {
-    return {"press on " + at.name, [at](fw::Harness& h) {
-                if (fw::Target t = Named(h, at.name))
-                    h.Press(t, at.x, at.y);
-            }};
+    return Pointer("press on " + at.name, &fw::Harness::Press, at);
 }
 
 Step Drag(const At& at)
 {
-    return {"drag to " + at.name + " " + std::to_string(at.x) + "," + std::to_string(at.y), [at](fw::Harness& h) {
-                if (fw::Target t = Named(h, at.name))
-                    h.Drag(t, at.x, at.y);
-            }};
+    return Pointer(
+        "drag to " + at.name + " " + std::to_string(at.x) + "," + std::to_string(at.y), &fw::Harness::Drag, at);
 }
 
 Step Release(const At& at)
 {
-    return {"release on " + at.name, [at](fw::Harness& h) {
-                if (fw::Target t = Named(h, at.name))
-                    h.Release(t, at.x, at.y);
-            }};
+    return Pointer("release on " + at.name, &fw::Harness::Release, at);
 }
 
 Step Click(const std::string& control)
