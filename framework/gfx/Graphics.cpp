@@ -261,6 +261,19 @@ void Graphics::FillRect(double x, double y, double width, double height)
     Touch();
 }
 
+void Graphics::ReplaceRect(double x, double y, double width, double height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    cairo_save(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    SetSource(m_foreColor);
+    cairo_rectangle(m_cr, x, y, width, height);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
+    Touch();
+}
+
 void Graphics::ClearRect(double x, double y, double width, double height)
 {
     if (width <= 0 || height <= 0)

@@ -66,6 +66,9 @@ public:
     // context or any Clip of it) also empties the text recorder, so that the recorder holds what was drawn
     // since the surface was last cleared whole.
     void ClearRect(double x, double y, double width, double height);
+    // Fills the rectangle with ForeColor in place of what is there, its transparency included: what
+    // ClearRect followed by FillRect leaves, in one pass.
+    void ReplaceRect(double x, double y, double width, double height);
     // arcWidth and arcHeight are the width and height of the ellipse that rounds each corner.
     void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
     void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);

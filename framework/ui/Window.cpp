@@ -483,13 +483,17 @@ void Window::PaintNow(bool force)
         Graphics root(m_frameSurface, width, height);
         // The same origin as the root, drawing only inside the area.
         Graphics within = root.Clip(area.x, area.y, area.width, area.height).Clip(-area.x, -area.y, width, height);
-        within.ClearRect(area.x, area.y, area.width, area.height);
-        if (strip > 0 && area.y < strip)
+        if (strip > 0 && area.y < strip) {
+            within.ClearRect(0, 0, width, strip);
             m_strip->PaintBand(within, width);
+        }
         Graphics content = within.Clip(0, strip, width, m_height);
+        // Laid over a cleared area the back colour is only copied: one pass over the pixels, not two.
         if (m_hasBackColor) {
             content.SetForeColor(m_backColor);
-            content.FillRect(0, 0, width, m_height);
+            content.ReplaceRect(0, 0, width, m_height);
+        } else {
+            content.ClearRect(0, 0, width, m_height);
         }
         content.ResetState();
         auto& windowTexts = m_lastTexts[nullptr];

@@ -115,6 +115,23 @@ TEST(GfxPictureTest, NewPictureIsTransparentAndClearRectMakesItSoAgain)
     EXPECT_THROW(picture->Pixel(8, 0), fw::OutOfBoundsException);
 }
 
+TEST(GfxPictureTest, ReplaceRectLeavesWhatClearingAndFillingLeave)
+{
+    auto replaced = Filled(8, 8, RGB(200, 0, 0));
+    auto cleared = Filled(8, 8, RGB(200, 0, 0));
+    replaced->Graphics().SetForeColor(RGB(32, 32, 32, 128));
+    replaced->Graphics().ReplaceRect(2, 2, 4, 4);
+    cleared->Graphics().ClearRect(2, 2, 4, 4);
+    cleared->Graphics().SetForeColor(RGB(32, 32, 32, 128));
+    cleared->Graphics().FillRect(2, 2, 4, 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(replaced->Pixel(x, y), cleared->Pixel(x, y)) << x << "," << y;
+    // Not laid over the red below it.
+    ExpectNear(replaced->Pixel(3, 3), RGB(32, 32, 32, 128));
+    EXPECT_EQ(replaced->Pixel(1, 1), RGB(200, 0, 0));
+}
+
 // The highlight band: a white picture seen through a mask of grey 212, stronger rows of 192 at the
 // edges, and a white (invisible) disc cutting its right end.
 Ref<Picture> HighlightBand()
