@@ -42,21 +42,38 @@ void Picture::SetMask(Ref<Picture> mask)
     ++*m_generation;
 }
 
-Ref<Picture> Picture::Open(const std::string& path)
+cairo_surface_t* Picture::DecodePng(const std::string& path)
 {
-    PrefetchedPicture prefetched = TakePrefetchedPicture(path);
-    cairo_surface_t* loaded = prefetched.image ? prefetched.image : cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(loaded);
         return nullptr;
     }
-    auto picture = Ref<Picture>::Make(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
-    cairo_t* cr = cairo_create(picture->m_surface);
+    if (cairo_image_surface_get_format(loaded) == CAIRO_FORMAT_ARGB32)
+        return loaded;
+    cairo_surface_t* image = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
+    cairo_t* cr = cairo_create(image);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, loaded, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(loaded);
+    return image;
+}
+
+Ref<Picture> Picture::Open(const std::string& path)
+{
+    PrefetchedPicture prefetched = TakePrefetchedPicture(path);
+    cairo_surface_t* image = prefetched.image ? prefetched.image : DecodePng(path);
+    if (!image)
+        return nullptr;
+    // The decoded image becomes the picture's own pixels, without a copy.
+    auto picture = Ref<Picture>::Make(0, 0);
+    cairo_surface_destroy(picture->m_surface);
+    picture->m_surface = image;
+    picture->m_width = cairo_image_surface_get_width(image);
+    picture->m_height = cairo_image_surface_get_height(image);
     if (prefetched.scaled) {
         const PrefetchedPicture::Scale& at = prefetched.scale;
         ScaledCopy copy {{0, 0, static_cast<double>(picture->m_width), static_cast<double>(picture->m_height),

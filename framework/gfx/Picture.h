@@ -43,6 +43,9 @@ public:
 
     // Loads a PNG file; Nil when the file is missing or is not a readable PNG (never throws).
     static Ref<Picture> Open(const std::string& path);
+    // A PNG file's pixels as an ARGB32 image surface the caller owns; nullptr when it cannot be read.
+    // Touches nothing shared, so it may run on any thread.
+    static cairo_surface_t* DecodePng(const std::string& path);
     // The smooth scaling of a source rectangle of an image to width x height pixels that drawing a picture
     // scaled uses. Touches only the two surfaces, so it may run on any thread.
     static cairo_surface_t* ScaleSurface(cairo_surface_t* source, double sourceX, double sourceY, double sourceWidth,

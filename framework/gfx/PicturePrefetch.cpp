@@ -13,27 +13,6 @@ namespace fw {
 
 namespace {
 
-// The file's pixels as Picture::Open keeps them: ARGB32 whatever the PNG's own format.
-cairo_surface_t* Decode(const std::string& path)
-{
-    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(loaded);
-        return nullptr;
-    }
-    if (cairo_image_surface_get_format(loaded) == CAIRO_FORMAT_ARGB32)
-        return loaded;
-    cairo_surface_t* image = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
-    cairo_t* cr = cairo_create(image);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, loaded, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(loaded);
-    return image;
-}
-
 class Prefetch {
 public:
     ~Prefetch()
@@ -56,7 +35,7 @@ public:
             std::map<std::string, PrefetchedPicture> made;
             for (const PictureToPrefetch& picture : pictures) {
                 PrefetchedPicture result;
-                result.image = Decode(picture.path);
+                result.image = Picture::DecodePng(picture.path);
                 if (!result.image)
                     continue;
                 int width = cairo_image_surface_get_width(result.image);
