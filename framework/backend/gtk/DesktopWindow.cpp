@@ -4,6 +4,7 @@
 #include "framework/backend/gtk/DesktopHelpTags.h"
 #include "framework/backend/gtk/IconProperty.h"
 #include "framework/backend/gtk/Keys.h"
+#include "framework/backend/gtk/Unpremultiply.h"
 #include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowInternal.h"
@@ -68,8 +69,7 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
                 out[x] = a == 0 ? 0 : p;
                 continue;
             }
-            auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            out[x] = (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+            out[x] = UnpremultipliedRgb(p);
         }
     }
     cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);

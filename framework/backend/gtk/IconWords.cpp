@@ -1,34 +1,14 @@
 #include "framework/backend/gtk/IconWords.h"
 
+#include "framework/backend/gtk/Unpremultiply.h"
 #include "framework/gfx/Picture.h"
 
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
 namespace fw {
-
-namespace {
-
-// ceil(2^32 / a): for numerators below 2^16, (n * k) >> 32 is n / a exactly, without a division for each
-// channel of each translucent pixel of a tile redrawn every other second.
-constexpr std::array<uint64_t, 256> kReciprocals = [] {
-    std::array<uint64_t, 256> r {};
-    for (uint64_t a = 1; a < 256; ++a)
-        r[a] = ((uint64_t {1} << 32) + a - 1) / a;
-    return r;
-}();
-
-// A premultiplied channel back to its own value, rounded to nearest; alpha is 1 to 254.
-uint32_t Unpremultiplied(uint32_t channel, uint32_t alpha)
-{
-    uint64_t n = std::min(channel, alpha) * 255 + alpha / 2;
-    return static_cast<uint32_t>((n * kReciprocals[alpha]) >> 32);
-}
-
-} // namespace
 
 std::vector<uint32_t> IconWords(const Picture& tile)
 {
@@ -84,8 +64,7 @@ std::vector<uint32_t> IconWords(const Picture& tile)
             if (a == 255) {
                 rgb = p & 0xffffff;
             } else if (a != 0) {
-                rgb = (Unpremultiplied((p >> 16) & 0xff, a) << 16) | (Unpremultiplied((p >> 8) & 0xff, a) << 8)
-                    | Unpremultiplied(p & 0xff, a);
+                rgb = UnpremultipliedRgb(p);
             }
             if (maskRow) {
                 uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
