@@ -124,7 +124,7 @@ void Window::OpenWindow()
     if (!m_closed)
         Invoke([this] { Event_Open(); });
     if (!m_closed && m_visible) {
-        m_dirty = true;
+        m_dirtyWhole = true;
         Show();
     }
 }
@@ -368,7 +368,6 @@ NativeObject Window::Handle()
 void Window::Invalidate(bool erase)
 {
     (void)erase;
-    m_dirty = true;
     m_dirtyWhole = true;
 }
 
@@ -452,7 +451,7 @@ void Window::PaintNow(bool force)
 {
     if (!m_opened || m_closed || !m_visible || !m_shown)
         return;
-    if (!m_dirty && !force)
+    if (!Internal(*this).NeedsPaint() && !force)
         return;
     WindowRegistry::Busy busy;
     int strip = m_strip->Height();
@@ -472,7 +471,6 @@ void Window::PaintNow(bool force)
     const FrameArea area = whole
         ? frame
         : FrameArea {m_dirtyArea.x, m_dirtyArea.y + strip, m_dirtyArea.width, m_dirtyArea.height}.Intersected(frame);
-    m_dirty = false;
     m_dirtyWhole = false;
     m_dirtyArea = {};
     if (area.Empty())

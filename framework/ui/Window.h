@@ -253,8 +253,8 @@ private:
     bool m_positionSet = false;
     bool m_visible = true;
     bool m_shown = false;
-    // Something to paint: the whole frame, or only m_dirtyArea (content coordinates).
-    bool m_dirty = true;
+    // What to paint at the next paint: the whole frame, or m_dirtyArea (content coordinates); nothing when
+    // neither is set.
     bool m_dirtyWhole = true;
     FrameArea m_dirtyArea;
     int m_modalDepth = 0;

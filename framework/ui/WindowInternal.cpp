@@ -70,14 +70,13 @@ void WindowInternal::InvalidateArea(int left, int top, int width, int height)
     if (width <= 0 || height <= 0)
         return;
     Window& w = m_window;
-    w.m_dirty = true;
     if (!w.m_dirtyWhole)
         w.m_dirtyArea = w.m_dirtyArea.United({left, top, width, height});
 }
 
 bool WindowInternal::NeedsPaint() const
 {
-    return m_window.m_dirty;
+    return m_window.m_dirtyWhole || !m_window.m_dirtyArea.Empty();
 }
 
 cairo_surface_t* WindowInternal::LastFrame() const
