@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopHelpTags.h"
+#include "framework/backend/gtk/FrameDifference.h"
 #include "framework/backend/gtk/IconProperty.h"
 #include "framework/backend/gtk/Keys.h"
 #include "framework/backend/gtk/Unpremultiply.h"
@@ -449,37 +450,20 @@ bool DesktopWindow::TakeChangedArea(const FrameArea& painted, GdkRectangle& chan
     int stride = cairo_image_surface_get_stride(m_frame);
     const unsigned char* data = cairo_image_surface_get_data(m_frame);
     size_t rowBytes = static_cast<size_t>(w) * 4;
-    bool first = m_presented.size() != rowBytes * static_cast<size_t>(h);
-    if (first)
-        m_presented.assign(rowBytes * static_cast<size_t>(h), 0);
-    const FrameArea area = first ? FrameArea {0, 0, w, h} : painted.Intersected({0, 0, w, h});
-    const auto span = static_cast<size_t>(area.width) * 4;
-    int left = w;
-    int right = -1;
-    int top = h;
-    int bottom = -1;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride) + area.x;
-        auto* shown = reinterpret_cast<uint32_t*>(m_presented.data() + static_cast<size_t>(y) * rowBytes) + area.x;
-        if (!first && std::memcmp(row, shown, span) == 0)
-            continue;
-        int x0 = 0;
-        int x1 = area.width - 1;
-        if (!first) {
-            while (row[x0] == shown[x0])
-                ++x0;
-            while (row[x1] == shown[x1])
-                --x1;
-        }
-        left = std::min(left, area.x + x0);
-        right = std::max(right, area.x + x1);
-        top = std::min(top, y);
-        bottom = y;
-        std::memcpy(shown, row, span);
+    if (m_presented.size() != rowBytes * static_cast<size_t>(h)) {
+        // The first frame of this size: all of it is shown.
+        m_presented.resize(rowBytes * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(m_presented.data() + static_cast<size_t>(y) * rowBytes,
+                data + static_cast<ptrdiff_t>(y) * stride, rowBytes);
+        changed = {0, 0, w, h};
+        return true;
     }
-    if (bottom < 0)
+    const FrameArea area = TakeFrameDifference(
+        {data, stride, m_presented.data(), static_cast<int>(rowBytes)}, painted.Intersected({0, 0, w, h}));
+    if (area.Empty())
         return false;
-    changed = {left, top, right - left + 1, bottom - top + 1};
+    changed = {area.x, area.y, area.width, area.height};
     return true;
 }
 
@@ -504,30 +488,22 @@ bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
             return false;
         gdk_window_get_position(areaWindow, &x, &y);
     }
+    // A plain copy between drawables of one depth; the frame of the other depth (never made for the
+    // window's own visual) goes through GTK's paint.
+    if (cairo_surface_get_type(m_serverFrame) != CAIRO_SURFACE_TYPE_XLIB
+        || cairo_xlib_surface_get_depth(m_serverFrame) != gdk_visual_get_depth(gdk_window_get_visual(toplevel)))
+        return false;
     Upload(changed);
     if (!m_serverFrame)
         return false;
-    int width = gdk_window_get_width(toplevel);
-    int height = gdk_window_get_height(toplevel);
+    cairo_surface_flush(m_serverFrame);
     Display* display = GDK_WINDOW_XDISPLAY(toplevel);
     XID xid = GDK_WINDOW_XID(toplevel);
-    if (!m_windowSurface || m_windowSurfaceXid != xid) {
-        if (m_windowSurface)
-            cairo_surface_destroy(m_windowSurface);
-        m_windowSurface = cairo_xlib_surface_create(
-            display, xid, gdk_x11_visual_get_xvisual(gdk_window_get_visual(toplevel)), width, height);
-        m_windowSurfaceXid = xid;
-    } else {
-        cairo_xlib_surface_set_size(m_windowSurface, width, height);
-    }
-    cairo_t* cr = cairo_create(m_windowSurface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, m_serverFrame, x, y);
-    cairo_rectangle(cr, x + changed.x, y + changed.y, changed.width, changed.height);
-    cairo_fill(cr);
-    cairo_destroy(cr);
     // Sent with the rest of the batch's requests when it ends.
-    cairo_surface_flush(m_windowSurface);
+    GC gc = XCreateGC(display, xid, 0, nullptr);
+    XCopyArea(display, cairo_xlib_surface_get_drawable(m_serverFrame), xid, gc, changed.x, changed.y,
+        static_cast<unsigned>(changed.width), static_cast<unsigned>(changed.height), x + changed.x, y + changed.y);
+    XFreeGC(display, gc);
     return true;
 }
 
@@ -538,10 +514,6 @@ void DesktopWindow::DropServerFrame()
         cairo_surface_destroy(m_serverFrame);
     m_serverFrame = nullptr;
     m_serverFrameWindow = nullptr;
-    if (m_windowSurface)
-        cairo_surface_destroy(m_windowSurface);
-    m_windowSurface = nullptr;
-    m_windowSurfaceXid = 0;
 }
 
 void DesktopWindow::Upload(const GdkRectangle& area)

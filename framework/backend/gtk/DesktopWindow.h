@@ -90,9 +90,6 @@ private:
     cairo_surface_t* m_serverFrame = nullptr;
     GdkWindow* m_serverFrameWindow = nullptr;
     bool m_serverFrameOpaqueCopy = false;
-    // The native window itself, drawn on outside GTK's paints.
-    cairo_surface_t* m_windowSurface = nullptr;
-    unsigned long m_windowSurfaceXid = 0;
     // What changed in the frame since the copy on the X server was last brought up to date.
     GdkRectangle m_pendingUpload {0, 0, 0, 0};
     bool m_uploadPending = false;

@@ -1,6 +1,8 @@
 #include "framework/backend/gtk/IconProperty.h"
 
 #include <X11/Xatom.h>
+// Before Xlib's internal header, whose min and max macros break the standard headers.
+#include <memory>
 // The requests are laid out as Xlib's own are; its internal header defines min and max as macros, which is
 // why this sits in a file of its own.
 #include <X11/Xlibint.h>
@@ -86,8 +88,10 @@ void ReplaceIconPropertyQuietly(
     xReq release {};
     release.reqType = X_UngrabServer;
     release.length = sz_xReq >> 2;
-    std::vector<char> tail(static_cast<size_t>(words) * 4 + sz_xChangeWindowAttributesReq + 4 + sz_xReq);
-    char* p = tail.data();
+    // Every byte is written below: not zeroed first, which would cost as much as the copy.
+    const size_t tailSize = static_cast<size_t>(words) * 4 + sz_xChangeWindowAttributesReq + 4 + sz_xReq;
+    auto tail = std::make_unique_for_overwrite<char[]>(tailSize);
+    char* p = tail.get();
     std::memcpy(p, icon.data(), static_cast<size_t>(words) * 4);
     p += words * 4;
     std::memcpy(p, &restore, sz_xChangeWindowAttributesReq);
@@ -98,7 +102,7 @@ void ReplaceIconPropertyQuietly(
     // Two more requests go out than Xlib has counted.
     X_DPY_REQUEST_INCREMENT(dpy);
     X_DPY_REQUEST_INCREMENT(dpy);
-    _XSend(dpy, tail.data(), static_cast<long>(tail.size()));
+    _XSend(dpy, tail.get(), static_cast<long>(tailSize));
     UnlockDisplay(dpy);
     SyncHandle();
 }

@@ -48,29 +48,30 @@ std::vector<uint32_t> IconWords(const Picture& tile)
     icon[0] = static_cast<uint32_t>(width);
     icon[1] = static_cast<uint32_t>(height);
     uint32_t* out = icon.data() + 2;
+    // The format and the mask are the same for every pixel: each has a loop of its own, so that the
+    // common tile (translucent, no mask: mostly opaque or clear pixels) costs a test or two a pixel.
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        const uint32_t* maskRow = maskData
-            ? reinterpret_cast<const uint32_t*>(maskData + static_cast<ptrdiff_t>(y * maskHeight / height) * maskStride)
-            : nullptr;
-        for (int x = 0; x < width; ++x) {
-            uint32_t p = row[x];
-            if (!alpha) {
-                *out++ = 0xff000000u | (p & 0xffffff);
-                continue;
+        if (!alpha) {
+            for (int x = 0; x < width; ++x)
+                *out++ = 0xff000000u | (row[x] & 0xffffff);
+        } else if (!maskData) {
+            for (int x = 0; x < width; ++x) {
+                uint32_t p = row[x];
+                uint32_t a = p >> 24;
+                *out++ = a == 255 ? p : a == 0 ? 0 : (p & 0xff000000u) | UnpremultipliedRgb(p);
             }
-            uint32_t a = p >> 24;
-            uint32_t rgb = 0;
-            if (a == 255) {
-                rgb = p & 0xffffff;
-            } else if (a != 0) {
-                rgb = UnpremultipliedRgb(p);
-            }
-            if (maskRow) {
+        } else {
+            const auto* maskRow = reinterpret_cast<const uint32_t*>(
+                maskData + static_cast<ptrdiff_t>(y * maskHeight / height) * maskStride);
+            for (int x = 0; x < width; ++x) {
+                uint32_t p = row[x];
+                uint32_t a = p >> 24;
+                uint32_t rgb = a == 255 ? p & 0xffffff : a == 0 ? 0 : UnpremultipliedRgb(p);
                 uint32_t grey = (maskRow[x * maskWidth / width] >> 16) & 0xff;
                 a = a * (255 - grey) / 255;
+                *out++ = (a << 24) | rgb;
             }
-            *out++ = (a << 24) | rgb;
         }
     }
     return icon;
