@@ -42,9 +42,11 @@ TEST(DesktopIcon, GivesEachPixelItsOwnColourAndAlpha)
         {0xff123456, 0xff123456}, // opaque: as it is
         {0x00000000, 0x00000000}, // transparent
         {0x80402010, 0x80804020}, // half transparent: channels doubled, rounded
-        {0x01010101, 0x01ffffff}, // the faintest white
+        {0xffabcdef, 0xffabcdef}, // opaque again, between translucent ones
+        {0xff000000, 0xff000000}, {0x01010101, 0x01ffffff}, // the faintest white
         {0x7f7f0000, 0x7fff0000},
         {0x10ff0000, 0x10ff0000}, // a channel above its alpha (not premultiplied) stays in its byte
+        {0xff000001, 0xff000001}, // opaque at the end of the row
     };
     fw::Picture tile(static_cast<int>(std::size(cases)), 1);
     std::vector<uint32_t> pixels;

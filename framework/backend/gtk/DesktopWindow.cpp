@@ -499,8 +499,11 @@ bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
     cairo_surface_flush(m_serverFrame);
     Display* display = GDK_WINDOW_XDISPLAY(toplevel);
     XID xid = GDK_WINDOW_XID(toplevel);
-    // Sent with the rest of the batch's requests when it ends.
-    GC gc = XCreateGC(display, xid, 0, nullptr);
+    // Sent with the rest of the batch's requests when it ends. Without graphics exposures: the copy's source
+    // is never obscured, and the server would otherwise answer every copy with an event.
+    XGCValues values {};
+    values.graphics_exposures = False;
+    GC gc = XCreateGC(display, xid, GCGraphicsExposures, &values);
     XCopyArea(display, cairo_xlib_surface_get_drawable(m_serverFrame), xid, gc, changed.x, changed.y,
         static_cast<unsigned>(changed.width), static_cast<unsigned>(changed.height), x + changed.x, y + changed.y);
     XFreeGC(display, gc);

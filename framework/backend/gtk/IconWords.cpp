@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace fw {
 
@@ -56,10 +57,19 @@ std::vector<uint32_t> IconWords(const Picture& tile)
             for (int x = 0; x < width; ++x)
                 *out++ = 0xff000000u | (row[x] & 0xffffff);
         } else if (!maskData) {
-            for (int x = 0; x < width; ++x) {
-                uint32_t p = row[x];
-                uint32_t a = p >> 24;
-                *out++ = a == 255 ? p : a == 0 ? 0 : (p & 0xff000000u) | UnpremultipliedRgb(p);
+            // An opaque pixel is its own word: runs of them are copied whole.
+            int x = 0;
+            while (x < width) {
+                int run = x;
+                while (run < width && row[run] >> 24 == 255)
+                    ++run;
+                std::memcpy(out, row + x, static_cast<size_t>(run - x) * 4);
+                out += run - x;
+                if (run == width)
+                    break;
+                uint32_t p = row[run];
+                *out++ = p >> 24 == 0 ? 0 : (p & 0xff000000u) | UnpremultipliedRgb(p);
+                x = run + 1;
             }
         } else {
             const auto* maskRow = reinterpret_cast<const uint32_t*>(
