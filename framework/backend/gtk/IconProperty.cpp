@@ -1,13 +1,12 @@
 #include "framework/backend/gtk/IconProperty.h"
 
-#include <X11/Xatom.h>
-// Before Xlib's internal header, whose min and max macros break the standard headers.
-#include <memory>
-// The requests are laid out as Xlib's own are; its internal header defines min and max as macros, which is
-// why this sits in a file of its own.
-#include <X11/Xlibint.h>
-
+// The standard headers come first: Xlib's internal header below defines min and max as macros.
 #include <cstring>
+#include <memory>
+
+#include <X11/Xatom.h>
+// The requests are laid out as Xlib's own are; that header's macros are why this sits in a file of its own.
+#include <X11/Xlibint.h>
 
 namespace fw {
 
