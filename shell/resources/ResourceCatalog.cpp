@@ -82,6 +82,7 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
         return SoundResource(loaded, *permaSound, file);                                                               \
     }
 OSTREL_PICTURE_RESOURCES(OSTREL_DEFINE_PICTURE)
+OSTREL_SOUND_RESOURCES(OSTREL_DEFINE_SOUND)
 
 void PrefetchFirstPictures()
 {
@@ -92,7 +93,6 @@ void PrefetchFirstPictures()
         {"PicScroll.png"}, {"PicTimer.png"}, {"IcPause.png"}, {"IcSpeaker.png"}, {"IcLock.png"}, {"IcUnlock.png"},
         {"IcInfo.png"}, {"IcPro.png"}, {"IcTimer.png"}});
 }
-OSTREL_SOUND_RESOURCES(OSTREL_DEFINE_SOUND)
 
 std::string Activate(const std::vector<std::string>& arguments)
 {
