@@ -797,7 +797,7 @@ void DesktopWindow::ApplyIcon()
     if (m_iconWindow != xid) {
         m_iconWindow = xid;
         // Not yet known: asked for at the next change.
-        m_iconWindowEvents = static_cast<GdkEventMask>(-1);
+        m_iconWindowEvents.reset();
     }
 }
 

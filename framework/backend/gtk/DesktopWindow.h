@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -94,9 +95,9 @@ private:
     GdkRectangle m_pendingUpload {0, 0, 0, 0};
     bool m_uploadPending = false;
     // The native window the icon was last set on, and what it asks the X server to report, as GDK last
-    // asked for it (the events) and as the server has it (the mask).
+    // asked for it (the events; none while not yet asked) and as the server has it (the mask).
     unsigned long m_iconWindow = 0;
-    GdkEventMask m_iconWindowEvents = static_cast<GdkEventMask>(0);
+    std::optional<GdkEventMask> m_iconWindowEvents;
     long m_iconWindowMask = 0;
 
     WindowDecoration m_decoration = WindowDecoration::System;
