@@ -458,11 +458,14 @@ void Window::PaintNow(bool force)
     int width = std::max(m_width, 1);
     int height = std::max(m_height + strip, 1);
     bool whole = force || m_dirtyWhole;
-    if (!m_frameSurface || cairo_image_surface_get_width(m_frameSurface) != width
-        || cairo_image_surface_get_height(m_frameSurface) != height) {
+    int scale = m_platform ? std::max(m_platform->DeviceScale(), 1) : 1;
+    if (!m_frameSurface || cairo_image_surface_get_width(m_frameSurface) != width * scale
+        || cairo_image_surface_get_height(m_frameSurface) != height * scale) {
         if (m_frameSurface)
             cairo_surface_destroy(m_frameSurface);
-        m_frameSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        // Drawn in window pixels, with every shape and text laid out at the device's resolution.
+        m_frameSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+        cairo_surface_set_device_scale(m_frameSurface, scale, scale);
         whole = true;
     }
     // A countdown changes one control a second: only the rectangle invalidated since the last paint is

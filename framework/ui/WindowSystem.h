@@ -37,7 +37,8 @@ enum class WindowDecoration { System, FrameworkStrip, None };
 
 // A frame painted by the framework: the window's content plus, for FrameworkStrip windows, the strip above
 // it. The surface is ARGB32; row `stripHeight` is content row 0. Only `painted` was drawn since the
-// previous frame of the same surface; the rest of the surface is unchanged.
+// previous frame of the same surface; the rest of the surface is unchanged. The strip height and `painted`
+// are in window pixels; the surface holds its device scale's square of device pixels for each of them.
 struct PaintedFrame {
     cairo_surface_t* surface = nullptr;
     int stripHeight = 0;
@@ -67,6 +68,9 @@ public:
     // A window that cannot be moved by the user (also not by its strip).
     virtual void SetMovable(bool movable) = 0;
     virtual void SetSkipTaskbar(bool skip) = 0;
+    // Device pixels to a window pixel, in each direction: frames are painted that much larger, so that a
+    // screen that scales windows up shows them sharp.
+    virtual int DeviceScale() const { return 1; }
     // Shows a newly painted frame.
     virtual void Present(const PaintedFrame& frame) = 0;
     // The user pressed on the background or strip of a movable window: an interactive move starts at that

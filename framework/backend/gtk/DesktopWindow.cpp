@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopHelpTags.h"
+#include "framework/backend/gtk/DevicePixels.h"
 #include "framework/backend/gtk/FrameDifference.h"
 #include "framework/backend/gtk/IconProperty.h"
 #include "framework/backend/gtk/Keys.h"
@@ -51,6 +52,10 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
         to = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         area = all;
     }
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(from, &scaleX, &scaleY);
+    cairo_surface_set_device_scale(to, scaleX, scaleY);
     cairo_surface_flush(from);
     cairo_surface_flush(to);
     const unsigned char* src = cairo_image_surface_get_data(from);
@@ -74,6 +79,15 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
         }
     }
     cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);
+}
+
+// Device pixels to a window pixel of a frame.
+int ScaleOf(cairo_surface_t* frame)
+{
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(frame, &scaleX, &scaleY);
+    return std::max(static_cast<int>(std::lround(scaleX)), 1);
 }
 
 // Whether every pixel of the area is opaque, so that copying it shows what laying it over the window's
@@ -160,6 +174,7 @@ DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
     g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
+    g_signal_connect(m_window, "notify::scale-factor", G_CALLBACK(OnScaleChanged), this);
     g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
     DesktopHelpTags::Attach(m_area, *this);
 
@@ -412,17 +427,31 @@ void DesktopWindow::StartArmedMove(guint32 time)
 
 // ---- Painting ----
 
+int DesktopWindow::DeviceScale() const
+{
+    return std::max(gtk_widget_get_scale_factor(m_window), 1);
+}
+
 void DesktopWindow::Present(const PaintedFrame& frame)
 {
-    if (frame.surface != m_frame) {
-        if (m_frame)
-            cairo_surface_destroy(m_frame);
-        m_frame = frame.surface ? cairo_surface_reference(frame.surface) : nullptr;
+    // A frame of another size may come in the memory of the one it replaces.
+    int width = frame.surface ? cairo_image_surface_get_width(frame.surface) : 0;
+    int height = frame.surface ? cairo_image_surface_get_height(frame.surface) : 0;
+    if (frame.surface != m_frame || width != m_frameWidth || height != m_frameHeight) {
+        if (frame.surface != m_frame) {
+            if (m_frame)
+                cairo_surface_destroy(m_frame);
+            m_frame = frame.surface ? cairo_surface_reference(frame.surface) : nullptr;
+        }
+        m_frameWidth = width;
+        m_frameHeight = height;
+        m_scale = m_frame ? ScaleOf(m_frame) : 1;
         m_presented.clear();
         DropServerFrame();
     }
+    // From here on, in the frame's device pixels.
     GdkRectangle changed;
-    if (!TakeChangedArea(frame.painted, changed))
+    if (!TakeChangedArea(ToDevicePixels(frame.painted, m_scale), changed))
         return;
     if (ShowDirectly(changed))
         return;
@@ -433,13 +462,21 @@ void DesktopWindow::Present(const PaintedFrame& frame)
     else
         m_pendingUpload = changed;
     m_uploadPending = true;
-    gtk_widget_queue_draw_area(m_area, changed.x, changed.y, changed.width, changed.height);
+    const FrameArea redraw = CoveringWindowPixels({changed.x, changed.y, changed.width, changed.height}, m_scale);
+    gtk_widget_queue_draw_area(m_area, redraw.x, redraw.y, redraw.width, redraw.height);
+}
+
+void DesktopWindow::OnScaleChanged(GObject* object, GParamSpec* spec, gpointer data)
+{
+    (void)object, (void)spec;
+    // Painted again, at the new scale, at the end of the batch.
+    static_cast<DesktopWindow*>(data)->m_owner.Invalidate();
 }
 
 bool DesktopWindow::TakeChangedArea(const FrameArea& painted, GdkRectangle& changed)
 {
     // The framework paints the rectangles it was asked to; a countdown changes a few digits of them. Only
-    // the rectangle that differs from the frame shown last goes to the X server.
+    // the rectangle that differs from the frame shown last goes to the X server. All in device pixels.
     int w = m_frame ? cairo_image_surface_get_width(m_frame) : 0;
     int h = m_frame ? cairo_image_surface_get_height(m_frame) : 0;
     if (w <= 0 || h <= 0) {
@@ -487,9 +524,11 @@ bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
         if (gdk_window_get_parent(areaWindow) != toplevel || gdk_window_has_native(areaWindow))
             return false;
         gdk_window_get_position(areaWindow, &x, &y);
+        x *= m_scale;
+        y *= m_scale;
     }
-    // A plain copy between drawables of one depth; the frame of the other depth (never made for the
-    // window's own visual) goes through GTK's paint.
+    // A plain copy between drawables of one depth, in device pixels; the frame of the other depth (never
+    // made for the window's own visual) goes through GTK's paint.
     if (cairo_surface_get_type(m_serverFrame) != CAIRO_SURFACE_TYPE_XLIB
         || cairo_xlib_surface_get_depth(m_serverFrame) != gdk_visual_get_depth(gdk_window_get_visual(toplevel)))
         return false;
@@ -536,7 +575,9 @@ void DesktopWindow::Upload(const GdkRectangle& area)
         cairo_t* cr = cairo_create(m_serverFrame);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, source, 0, 0);
-        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        // Both surfaces scale alike: the rectangle is given in window pixels.
+        double scale = m_scale;
+        cairo_rectangle(cr, area.x / scale, area.y / scale, area.width / scale, area.height / scale);
         cairo_fill(cr);
         cairo_destroy(cr);
     }
@@ -550,15 +591,23 @@ gboolean DesktopWindow::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     // The frame is kept on the X server and brought up to date there as it changes; painting the window
     // from it sends nothing more.
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdk_window_get_scale_factor(gdkWindow) != self->m_scale) {
+        // Painted for another scale than the window's: shown scaled until the frame for this one comes.
+        self->DropServerFrame();
+        cairo_set_source_surface(cr, self->m_frame, 0, 0);
+        cairo_paint(cr);
+        return TRUE;
+    }
     if (!self->m_serverFrame || self->m_serverFrameWindow != gdkWindow
         || self->m_serverFrameOpaqueCopy != self->ShowsOpaqueCopy()) {
         self->DropServerFrame();
         int w = cairo_image_surface_get_width(self->m_frame);
         int h = cairo_image_surface_get_height(self->m_frame);
-        // Of the same format as what is sent to it, so that cairo sends the pixels as they are.
+        // Of the same format as what is sent to it, so that cairo sends the pixels as they are, and of the
+        // same device size and scale.
         bool copy = self->ShowsOpaqueCopy();
         self->m_serverFrame = gdk_window_create_similar_surface(
-            gdkWindow, copy ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, w, h);
+            gdkWindow, copy ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, w / self->m_scale, h / self->m_scale);
         self->m_serverFrameWindow = gdkWindow;
         self->m_serverFrameOpaqueCopy = copy;
         self->Upload({0, 0, w, h});

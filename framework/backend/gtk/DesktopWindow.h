@@ -36,6 +36,7 @@ public:
     void SetOpaque(bool opaque) override;
     void SetMovable(bool movable) override;
     void SetSkipTaskbar(bool skip) override;
+    int DeviceScale() const override;
     void Present(const PaintedFrame& frame) override;
     bool BeginMove(int screenX, int screenY) override;
 
@@ -62,10 +63,11 @@ private:
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data);
     static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
     static void OnRealize(GtkWidget* widget, gpointer data);
+    static void OnScaleChanged(GObject* object, GParamSpec* spec, gpointer data);
 
     void StartArmedMove(guint32 time);
     // The bounding box of what changed since the frame last shown, which becomes the frame shown; false
-    // when nothing changed.
+    // when nothing changed. In device pixels, as are the areas below.
     bool TakeChangedArea(const FrameArea& painted, GdkRectangle& changed);
     // Shows the changed area by copying it on the X server, when that shows what a GTK paint would.
     bool ShowDirectly(const GdkRectangle& changed);
@@ -84,6 +86,10 @@ private:
     GtkWidget* m_window = nullptr;
     GtkWidget* m_area = nullptr;
     cairo_surface_t* m_frame = nullptr;
+    // The frame's size in device pixels, and the device pixels to a window pixel it was painted with.
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    int m_scale = 1;
     // A copy of the frame with every pixel made opaque, shown where translucency cannot be.
     cairo_surface_t* m_opaqueFrame = nullptr;
     // The pixels of the frame last handed to the window, to find what the next one changes.
