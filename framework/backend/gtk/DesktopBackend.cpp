@@ -335,8 +335,7 @@ void DesktopBackend::OnCompositedChanged(GdkScreen* screen, gpointer data)
 {
     (void)screen;
     auto* self = static_cast<DesktopBackend*>(data);
-    for (DesktopWindow* w : std::vector<DesktopWindow*>(self->m_windows))
-        w->UpdateVisual();
+    self->m_compositorChange.Apply(std::vector<DesktopWindow*>(self->m_windows));
 }
 
 // ---- Screens ----

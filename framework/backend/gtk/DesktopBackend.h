@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/backend/gtk/CompositorChange.h"
 #include "framework/core/Clock.h"
 #include "framework/core/EventLoop.h"
 #include "framework/core/Platform.h"
@@ -63,6 +64,8 @@ public:
     GdkCursor* CurrentCursor() const;
     // Whether translucent windows can be shown (a compositing manager runs).
     bool CanBlend() const;
+    // The windows made again when a compositing manager starts or stops.
+    CompositorChange& CompositorChanges() { return m_compositorChange; }
     // The icon every window shows (the Dock tile) as the window manager reads it: width, height, then one
     // non-premultiplied ARGB pixel a word, row by row. Empty for the desktop's default.
     const std::vector<uint32_t>& Icon() const { return m_icon; }
@@ -102,6 +105,7 @@ private:
     guint m_focusCheck = 0;
     std::vector<gulong> m_settingHandlers;
     gulong m_compositedHandler = 0;
+    CompositorChange m_compositorChange;
     std::vector<guint> m_signalSources;
     bool m_displayLost = false;
     mutable std::vector<ScreenArea> m_screens;

@@ -1,5 +1,6 @@
 #include "framework/backend/gtk/DesktopWindow.h"
 
+#include "framework/backend/gtk/CompositorChange.h"
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopHelpTags.h"
 #include "framework/backend/gtk/DevicePixels.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -175,6 +177,7 @@ DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
     g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(m_window, "notify::scale-factor", G_CALLBACK(OnScaleChanged), this);
+    g_signal_connect(m_window, "map-event", G_CALLBACK(OnMap), this);
     g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
     DesktopHelpTags::Attach(m_area, *this);
 
@@ -194,6 +197,8 @@ DesktopWindow::~DesktopWindow()
     if (m_opaqueFrame)
         cairo_surface_destroy(m_opaqueFrame);
     DropServerFrame();
+    if (m_mapBelow)
+        g_object_unref(m_mapBelow);
 }
 
 // ---- Geometry and kind ----
@@ -335,6 +340,36 @@ void DesktopWindow::SetOpaque(bool opaque)
     gtk_widget_queue_draw(m_area);
 }
 
+bool DesktopWindow::NeedsNewNativeWindow() const
+{
+    return gtk_widget_get_realized(m_window) && WantsAlpha() != m_alphaVisual;
+}
+
+void DesktopWindow::MakeNativeAgain(GdkWindow* above, bool focused)
+{
+    if (m_mapBelow)
+        g_object_unref(m_mapBelow);
+    m_mapBelow = above ? GDK_WINDOW(g_object_ref(above)) : nullptr;
+    gtk_window_set_focus_on_map(GTK_WINDOW(m_window), focused);
+    UpdateVisual();
+}
+
+gboolean DesktopWindow::OnMap(GtkWidget* widget, GdkEvent* event, gpointer data)
+{
+    (void)event;
+    auto* self = static_cast<DesktopWindow*>(data);
+    gtk_window_set_focus_on_map(GTK_WINDOW(widget), TRUE);
+    if (GdkWindow* sibling = std::exchange(self->m_mapBelow, nullptr)) {
+        // The sibling, another program's window, may be gone by now.
+        GdkDisplay* display = gtk_widget_get_display(widget);
+        gdk_x11_display_error_trap_push(display);
+        gdk_window_restack(gtk_widget_get_window(widget), sibling, FALSE);
+        gdk_x11_display_error_trap_pop_ignored(display);
+        g_object_unref(sibling);
+    }
+    return FALSE;
+}
+
 bool DesktopWindow::WantsAlpha() const
 {
     return !m_opaque && m_backend.CanBlend() && gdk_screen_get_rgba_visual(gtk_widget_get_screen(m_window)) != nullptr;
@@ -363,6 +398,8 @@ void DesktopWindow::UpdateVisual()
     gtk_widget_set_visual(m_window, alpha ? gdk_screen_get_rgba_visual(screen) : gdk_screen_get_system_visual(screen));
     m_alphaVisual = alpha;
     if (realized && wasShown) {
+        // The new window goes where the old one was, not where the window manager would place a new one.
+        m_placed = false;
         ApplyGeometry();
         gtk_widget_show_all(m_window);
     }
@@ -762,6 +799,11 @@ gboolean DesktopWindow::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointe
     auto* self = static_cast<DesktopWindow*>(data);
     if (!event->in && self->m_backend.PopUpOpen())
         return FALSE;
+    CompositorChange& change = self->m_backend.CompositorChanges();
+    if (change.HoldsFocus()) {
+        change.NoteFocusChange();
+        return FALSE;
+    }
     Internal(self->m_owner).HandleActivation(event->in != 0);
     return FALSE;
 }

@@ -50,6 +50,11 @@ public:
     void ApplyIcon();
     // The visual depends on opacity and on whether a compositor runs: re-made when either changes.
     void UpdateVisual();
+    // Whether the visual the window needs now takes a new native window.
+    bool NeedsNewNativeWindow() const;
+    // Makes the native window again for the visual it needs now. Once mapped it goes below `above` (a window
+    // of the screen's; none: on top), and it takes the focus only when `focused`.
+    void MakeNativeAgain(GdkWindow* above, bool focused);
 
 private:
     static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data);
@@ -63,6 +68,7 @@ private:
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data);
     static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
     static void OnRealize(GtkWidget* widget, gpointer data);
+    static gboolean OnMap(GtkWidget* widget, GdkEvent* event, gpointer data);
     static void OnScaleChanged(GObject* object, GParamSpec* spec, gpointer data);
 
     void StartArmedMove(guint32 time);
@@ -127,6 +133,7 @@ private:
     bool m_movable = true;
     bool m_opaque = true;
     bool m_alphaVisual = false;
+    GdkWindow* m_mapBelow = nullptr;
     bool m_shown = false;
     bool m_leftDown = false;
     // Touchpad deltas below one pixel add up until they make one; fractions of a wheel notch, until they
