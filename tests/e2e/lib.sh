@@ -37,6 +37,8 @@ pids=()
 cleanup() {
     for p in "${pids[@]}"; do
         kill "$p" 2>/dev/null || true
+        # A process a test stopped (a frozen server) takes the signal once it runs again.
+        kill -CONT "$p" 2>/dev/null || true
     done
     rm -rf "$config_home"
 }
