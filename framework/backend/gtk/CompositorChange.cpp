@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopBackend.h"
 #include "framework/backend/gtk/DesktopWindow.h"
+#include "framework/backend/gtk/RemapOrder.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowInternal.h"
 #include "framework/ui/WindowRegistry.h"
@@ -54,26 +55,17 @@ void CompositorChange::Apply(const std::vector<DesktopWindow*>& windows)
     if (remade.empty())
         return;
 
-    // Made again from the bottom up, each one is mapped on top of those before it; each then goes below the
-    // window that was above it, unless that one is also made again (and so comes above it anyway).
     std::vector<GdkWindow*> stack = ScreenStack();
-    auto depth
-        = [&](const DesktopWindow* w) { return std::find(stack.begin(), stack.end(), NativeOf(w)) - stack.begin(); };
-    std::stable_sort(remade.begin(), remade.end(),
-        [&](const DesktopWindow* a, const DesktopWindow* b) { return depth(a) < depth(b); });
-    auto isRemade = [&](GdkWindow* native) {
-        return std::any_of(remade.begin(), remade.end(), [&](const DesktopWindow* w) { return NativeOf(w) == native; });
-    };
+    const std::vector<const void*> listed(stack.begin(), stack.end());
+    std::vector<const void*> natives;
+    natives.reserve(remade.size());
+    for (const DesktopWindow* w : remade)
+        natives.push_back(NativeOf(w));
     Window* active = WindowRegistry::Active();
     HoldFocus();
-    for (DesktopWindow* w : remade) {
-        auto at = std::find(stack.begin(), stack.end(), NativeOf(w));
-        GdkWindow* above = nullptr;
-        if (at != stack.end())
-            for (auto next = at + 1; next != stack.end() && !above; ++next)
-                if (!isRemade(*next))
-                    above = *next;
-        w->MakeNativeAgain(above, &w->Owner() == active);
+    for (const Remap& remap : RemapOrder(listed, natives)) {
+        DesktopWindow* w = remade[remap.window];
+        w->MakeNativeAgain(remap.below ? stack[*remap.below] : nullptr, &w->Owner() == active);
     }
     for (GdkWindow* native : stack)
         g_object_unref(native);

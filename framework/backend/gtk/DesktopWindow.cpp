@@ -347,10 +347,13 @@ bool DesktopWindow::NeedsNewNativeWindow() const
 
 void DesktopWindow::MakeNativeAgain(GdkWindow* above, bool focused)
 {
-    if (m_mapBelow)
-        g_object_unref(m_mapBelow);
-    m_mapBelow = above ? GDK_WINDOW(g_object_ref(above)) : nullptr;
-    gtk_window_set_focus_on_map(GTK_WINDOW(m_window), focused);
+    // A hidden window is mapped later as any other.
+    if (m_shown) {
+        if (m_mapBelow)
+            g_object_unref(m_mapBelow);
+        m_mapBelow = above ? GDK_WINDOW(g_object_ref(above)) : nullptr;
+        gtk_window_set_focus_on_map(GTK_WINDOW(m_window), focused);
+    }
     UpdateVisual();
 }
 

@@ -52,8 +52,8 @@ public:
     void UpdateVisual();
     // Whether the visual the window needs now takes a new native window.
     bool NeedsNewNativeWindow() const;
-    // Makes the native window again for the visual it needs now. Once mapped it goes below `above` (a window
-    // of the screen's; none: on top), and it takes the focus only when `focused`.
+    // Makes the native window again for the visual it needs now. A shown window, once mapped again, goes below
+    // `above` (a window of the screen's; none: on top), and takes the focus only when `focused`.
     void MakeNativeAgain(GdkWindow* above, bool focused);
 
 private:
