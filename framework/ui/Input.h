@@ -41,10 +41,6 @@ struct KeyEvent {
     std::string text;
     Special special = Special::None;
     Modifiers modifiers;
-    // The character menu shortcuts match, where it is not the text: a key that types a letter of another
-    // script matches by the Latin letter the same key types in another layout of the keyboard, so that
-    // Ctrl+S works whichever layout is active. Empty when the text is what they match.
-    std::string shortcut;
 };
 
 // What the event being dispatched looks like; the native current-event object and Keyboard read it.

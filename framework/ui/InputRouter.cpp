@@ -247,8 +247,7 @@ void InputRouter::HandleKey(const KeyEvent& event)
         Internal(m_window).Menus().PopUp(0, 0);
         return;
     }
-    if (event.modifiers.command
-        && Internal(m_window).Menus().HandleShortcut(event.shortcut.empty() ? event.text : event.shortcut))
+    if (event.modifiers.command && Internal(m_window).Menus().HandleShortcut(event.text))
         return;
     Invoke([&] { m_window.Event_KeyDown(event.text); });
 }

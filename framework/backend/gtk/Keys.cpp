@@ -94,7 +94,7 @@ bool TranslateKeyEvent(const GdkEventKey& event, KeyEvent& key)
             sameLevel.push_back(keyval);
     }
     if (guint shortcut = ShortcutKeyval(event.keyval, sameLevel))
-        key.shortcut = Utf8(gdk_keyval_to_unicode(shortcut));
+        key.text = Utf8(gdk_keyval_to_unicode(shortcut));
     return true;
 }
 

@@ -20,8 +20,10 @@ bool TranslateKey(guint keyval, guint state, KeyEvent& key);
 // own character, so a layout whose letters are Latin never borrows another's. 0 when no group has one.
 guint ShortcutKeyval(guint keyval, const std::vector<guint>& sameLevelInGroups);
 
-// TranslateKey for a key event of the desktop, with the shortcut character looked up in the keymap when Ctrl
-// is held and the key's own character is not Latin.
+// TranslateKey for a key event of the desktop. With Ctrl held, a key whose own character is not Latin gives
+// the Latin character ShortcutKeyval finds in the keymap, so that Ctrl+S, Ctrl+W and the other commands work
+// whichever layout is active, in the menu's shortcuts and in the windows' own key handling alike; typing
+// without Ctrl (digits, letters) keeps the key's own character.
 bool TranslateKeyEvent(const GdkEventKey& event, KeyEvent& key);
 
 } // namespace fw
