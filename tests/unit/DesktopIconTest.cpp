@@ -37,7 +37,7 @@ TEST(DesktopIcon, AnIconSetHoldsThePictureScaledToEachSize)
 {
     // Opaque red on the left half, half-transparent blue on the right.
     auto picture = fw::Ref<fw::Picture>::Make(256, 256);
-    std::vector<uint32_t> pixels(256 * 256);
+    std::vector<uint32_t> pixels(size_t {256} * 256);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = i % 256 < 128 ? 0xffff0000 : 0x80000080;
     Fill(*picture, pixels);

@@ -18,7 +18,7 @@ public:
     Disposition(int signalNumber, void (*handler)(int))
         : m_signal(signalNumber)
     {
-        struct sigaction wanted {};
+        struct sigaction wanted { };
         wanted.sa_handler = handler;
         sigemptyset(&wanted.sa_mask);
         sigaction(signalNumber, &wanted, &m_previous);
@@ -29,7 +29,7 @@ public:
 
 private:
     int m_signal;
-    struct sigaction m_previous {};
+    struct sigaction m_previous { };
 };
 
 TEST(DesktopSignals, OnlySignalsNotIgnoredAtStartAreHandled)

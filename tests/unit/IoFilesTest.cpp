@@ -394,8 +394,7 @@ TEST(IoBundleTest, TheApplicationIconIsThePictureInfoPlistNames)
         {"named without one", plist("<key>CFBundleIconFile</key><string>PicIcon</string>"), true},
         {"not named", plist("<key>CFBundleName</key><string>PicIcon.png</string>"), false},
         {"a missing picture", plist("<key>CFBundleIconFile</key><string>Gone.png</string>"), false},
-        {"outside the resources", plist("<key>CFBundleIconFile</key><string>../Resources/PicIcon.png</string>"),
-            false},
+        {"outside the resources", plist("<key>CFBundleIconFile</key><string>../Resources/PicIcon.png</string>"), false},
         {"not a property list", "<key>CFBundleIconFile</key><string>PicIcon.png", false},
     };
     for (const Case& c : cases) {

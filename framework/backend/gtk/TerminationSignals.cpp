@@ -6,7 +6,7 @@ namespace fw {
 
 bool IgnoredAtStart(int signalNumber)
 {
-    struct sigaction current {};
+    struct sigaction current { };
     if (sigaction(signalNumber, nullptr, &current) != 0)
         return false;
     return (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN;
