@@ -105,7 +105,7 @@ wait_window() {
     for _ in $(seq 1 "$tries"); do
         kill -0 "$pid" 2>/dev/null || return 1
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ -z "$width" ] || [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = "$width" ]; then
+            if [ -z "$width" ] || [ "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')" = "$width" ]; then
                 echo "$w"
                 return 0
             fi
