@@ -293,8 +293,8 @@ void DesktopWindow::SetVisible(bool visible)
 void DesktopWindow::SetModal(bool modal, PlatformWindow* owner)
 {
     auto* parent = modal ? dynamic_cast<DesktopWindow*>(owner) : nullptr;
-    // A decorated modal window is a dialog: window managers give it a dialog's frame and place, and neither
-    // list it in the taskbar nor minimise it apart from its owner.
+    // Transient for its owner, window managers stack it above that window in the owner's layer (a floating
+    // owner's too) and minimise and restore the two together; a decorated modal window is also a dialog.
     if (modal && m_decoration == WindowDecoration::System)
         gtk_window_set_type_hint(GTK_WINDOW(m_window), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_transient_for(GTK_WINDOW(m_window), parent ? parent->Native() : nullptr);
