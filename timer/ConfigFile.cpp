@@ -61,10 +61,11 @@ void KeepAside(const fw::FolderItem& file, const std::string& reason)
 
 void Main::SubConfigWrite()
 {
-    // Without a support folder nothing is kept; start-up has said so.
-    if (App().AppPath.IsNil())
+    // Without a support folder nothing is kept; start-up, or the support folder itself, has said why.
+    fw::Ref<fw::FolderItem> folder = App().SupportFolder();
+    if (folder.IsNil())
         return;
-    fw::Ref<fw::FolderItem> file = App().AppPath->Child(kFileName);
+    fw::Ref<fw::FolderItem> file = folder->Child(kFileName);
     if (file.IsNil())
         return;
 
