@@ -1,6 +1,7 @@
 #include "framework/gfx/Picture.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ResourceLimits.h"
 #include "framework/gfx/Graphics.h"
 #include "framework/gfx/PicturePrefetch.h"
 
@@ -44,6 +45,8 @@ void Picture::SetMask(Ref<Picture> mask)
 
 cairo_surface_t* Picture::DecodePng(const std::string& path)
 {
+    if (!ResourceOversize(path).empty())
+        return nullptr;
     cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(loaded);

@@ -1,6 +1,8 @@
 #include "framework/io/Localization.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Report.h"
+#include "framework/core/ResourceLimits.h"
 #include "framework/io/Bundle.h"
 #include "framework/io/TextInputStream.h"
 
@@ -56,7 +58,10 @@ const std::optional<Catalogue>& CatalogueAt(const std::string& path, const Ref<F
     if (found != cache.end())
         return found->second;
     std::optional<Catalogue> catalogue;
-    if (file->Exists()) {
+    std::string oversize = file->Exists() ? ResourceOversize(path) : std::string();
+    if (!oversize.empty()) {
+        Report("translations " + path + ": " + oversize + ", not read");
+    } else if (file->Exists()) {
         try {
             auto stream = TextInputStream::Open(file);
             catalogue = ParseCatalogue(stream->ReadAll());

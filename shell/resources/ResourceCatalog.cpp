@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Report.h"
+#include "framework/core/ResourceLimits.h"
 #include "framework/gfx/Picture.h"
 #include "framework/io/Bundle.h"
 #include "framework/io/FolderItem.h"
@@ -26,6 +27,15 @@ fw::Ref<fw::FolderItem> ResourceFile(const char* fileName)
     }
 }
 
+// Why a resource file that exists could not be used: too large, or else what its kind says.
+std::string Unusable(const fw::FolderItem& file, const char* otherwise)
+{
+    if (!file.Exists())
+        return "missing";
+    std::string oversize = fw::ResourceOversize(file.NativePath());
+    return oversize.empty() ? otherwise : oversize + ", refused";
+}
+
 // Kept once loaded; a Nil result is not kept, so the next use tries again. A failure is told once: the
 // pictures are asked for at every paint.
 fw::Ref<fw::Picture> PictureResource(fw::Ref<fw::Picture>& pic, bool& reported, const char* fileName)
@@ -36,7 +46,7 @@ fw::Ref<fw::Picture> PictureResource(fw::Ref<fw::Picture>& pic, bool& reported, 
     if (!pic && !reported) {
         if (auto file = ResourceFile(fileName)) {
             reported = true;
-            fw::Report("picture " + file->NativePath() + (file->Exists() ? ": not a readable PNG" : ": missing"));
+            fw::Report("picture " + file->NativePath() + ": " + Unusable(*file, "not a readable PNG"));
         }
     }
     return pic;
@@ -59,7 +69,7 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
     }
     permaSound = file->OpenAsSound();
     if (!permaSound)
-        fw::Report("sound " + file->NativePath() + ": not a sound that can be played");
+        fw::Report("sound " + file->NativePath() + ": " + Unusable(*file, "not a sound that can be played"));
     return permaSound;
 }
 

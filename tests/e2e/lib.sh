@@ -37,6 +37,8 @@ pids=()
 cleanup() {
     for p in "${pids[@]}"; do
         kill "$p" 2>/dev/null || true
+        # A process a test stopped (a frozen server) takes the signal once it runs again.
+        kill -CONT "$p" 2>/dev/null || true
     done
     rm -rf "$config_home"
 }
@@ -105,7 +107,7 @@ wait_window() {
     for _ in $(seq 1 "$tries"); do
         kill -0 "$pid" 2>/dev/null || return 1
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ -z "$width" ] || [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" = "$width" ]; then
+            if [ -z "$width" ] || [ "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')" = "$width" ]; then
                 echo "$w"
                 return 0
             fi
@@ -134,8 +136,15 @@ config_value() { # key -> the text of the element that follows <key>key</key>
 
 config_file=$config_home/OstrelSoftware/Timer/Configurations.plist
 
-# Ends the script with the summary line; a script calls it last.
+# Ends the script with the summary line; a script calls it last. A sanitizer's report in any program log
+# fails the run, whatever the checks said.
 finish() {
+    local log
+    for log in "$out"/*.log; do
+        if grep -qE "runtime error:|AddressSanitizer|LeakSanitizer" "$log"; then
+            fail "$(basename "$log"): a sanitizer reported: $(grep -m1 -E "runtime error:|AddressSanitizer|LeakSanitizer" "$log")"
+        fi
+    done
     echo "e2e: screenshots in $out"
     if [ "$failures" -gt 0 ]; then
         for log in "$out"/*.log; do

@@ -46,6 +46,13 @@ const Fault kFaults[] = {
     {"SoundMissing", [](const TempBundle& b) { Remove(b, "Alarm.mp3"); }, "Alarm.mp3"},
     {"SoundEmpty", [](const TempBundle& b) { Replace(b, "Alarm.mp3", ""); }, "Alarm.mp3"},
     {"SoundNotAudio", [](const TempBundle& b) { Replace(b, "Alarm.mp3", "<html>not a sound</html>\n"); }, "Alarm.mp3"},
+    // Far beyond any real size: refused before it is read whole, let alone decoded.
+    {"SoundOverSizeLimit",
+        [](const TempBundle& b) { Replace(b, "Alarm.mp3", std::string((size_t {16} << 20) + 1, '\0')); },
+        "Alarm.mp3: over 16 MB, refused"},
+    {"DockPictureOverSideLimit",
+        [](const TempBundle& b) { Replace(b, "DockIcon.png", kPngStart + std::string("\0\0\x13\x88\0\0\0\x10", 8)); },
+        "DockIcon.png: 5000 x 16 pixels, over 4096 a side, refused"},
     {"DockPictureMissing", [](const TempBundle& b) { Remove(b, "DockIcon.png"); }, "DockIcon.png"},
     {"DockPictureEmpty", [](const TempBundle& b) { Replace(b, "DockIcon.png", ""); }, "DockIcon.png"},
     {"DockPictureCutShort", [](const TempBundle& b) { Replace(b, "DockIcon.png", kPngStart); }, "DockIcon.png"},

@@ -7,12 +7,11 @@
 
 namespace fw {
 
-class SdlAudioDevice;
+class AudioWorker;
 
-// Sounds on the desktop through SDL2_mixer: each sound is decoded whole when it is loaded and plays on a
-// mixer channel of its own. The audio device is opened at the first load and then kept open only while
-// sounds load or play; when no real device can be opened, SDL's silent driver stands in, so that sounds
-// still take their time and nothing fails.
+// Sounds on the desktop through SDL2_mixer, played on an audio thread of their own (AudioWorker): loading
+// reads and checks the file on the caller's thread and returns at once, decoding and playing happen when the
+// audio system is ready, and nothing the program calls ever waits on it.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     SdlSoundPlayer();
@@ -20,15 +19,11 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
+    // Nullptr when the file cannot be read, is over the resource size limit or holds no MPEG audio.
     std::unique_ptr<SoundVoice> Load(const std::string& path) override;
 
-    // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...), empty before the first load or
-    // when no driver could be opened.
-    std::string DriverName() const;
-
 private:
-    std::shared_ptr<SdlAudioDevice> m_device;
-    bool m_tried = false;
+    std::shared_ptr<AudioWorker> m_worker;
 };
 
 } // namespace fw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/backend/gtk/AudioMixer.h"
+
+namespace fw {
+
+// The audio device through SDL2_mixer, loaded at the first Open rather than linked: it brings some thirty
+// codec and sound-server libraries that a program playing no sound need not load. When no real device can
+// be opened, SDL's silent driver stands in, so that sounds still take their time.
+class SdlMixer final : public AudioMixer {
+public:
+    bool Open() override;
+    void Close() override;
+    Chunk Decode(const std::string& bytes) override;
+    void Free(Chunk chunk) override;
+    int Play(Chunk chunk) override;
+    void Halt(int channel) override;
+    bool Plays(int channel, Chunk chunk) override;
+    void OnChannelEnd(std::function<void()> wake) override;
+
+private:
+    bool m_initialised = false;
+    int m_channels = 16;
+};
+
+} // namespace fw

@@ -1,0 +1,278 @@
+#include "framework/backend/gtk/AudioWorker.h"
+#include "framework/backend/gtk/SdlSound.h"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An audio device the test holds in its hand: its Open can be kept waiting (a sound server that does not
+// answer), a channel ends when the test says so, and any call made while it is closed is remembered (what
+// crashed SDL2_mixer, which frees its channels on close).
+struct Device {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool openWaits = false;
+    bool decodeFails = false;
+    bool open = false;
+    bool calledWhileClosed = false;
+    int opens = 0;
+    int closes = 0;
+    int plays = 0;
+    int nextChannel = 0;
+    std::map<int, fw::AudioMixer::Chunk> channels;
+    std::function<void()> wake;
+
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        openWaits = false;
+        released.notify_all();
+    }
+    // Every channel ends by itself, as a sound that has played to its end.
+    void EndAll()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            channels.clear();
+        }
+        wake();
+    }
+    template <typename T> T Read(T Device::*field)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return this->*field;
+    }
+};
+
+class FakeMixer final : public fw::AudioMixer {
+public:
+    explicit FakeMixer(std::shared_ptr<Device> device)
+        : m_device(std::move(device))
+    {
+    }
+    bool Open() override
+    {
+        std::unique_lock<std::mutex> lock(m_device->mutex);
+        m_device->released.wait(lock, [&] { return !m_device->openWaits; });
+        m_device->open = true;
+        ++m_device->opens;
+        return true;
+    }
+    void Close() override
+    {
+        std::lock_guard<std::mutex> lock(Checked());
+        m_device->open = false;
+        m_device->channels.clear();
+        ++m_device->closes;
+    }
+    Chunk Decode(const std::string& bytes) override
+    {
+        std::lock_guard<std::mutex> lock(Checked());
+        return m_device->decodeFails ? nullptr : const_cast<char*>(bytes.empty() ? "" : "chunk");
+    }
+    void Free(Chunk) override {}
+    int Play(Chunk chunk) override
+    {
+        std::lock_guard<std::mutex> lock(Checked());
+        ++m_device->plays;
+        m_device->channels[m_device->nextChannel] = chunk;
+        return m_device->nextChannel++;
+    }
+    void Halt(int channel) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(Checked());
+            m_device->channels.erase(channel);
+        }
+        m_device->wake();
+    }
+    bool Plays(int channel, Chunk chunk) override
+    {
+        std::lock_guard<std::mutex> lock(Checked());
+        auto found = m_device->channels.find(channel);
+        return found != m_device->channels.end() && found->second == chunk;
+    }
+    void OnChannelEnd(std::function<void()> wake) override { m_device->wake = std::move(wake); }
+
+private:
+    std::mutex& Checked()
+    {
+        std::lock_guard<std::mutex> lock(m_device->mutex);
+        if (!m_device->open)
+            m_device->calledWhileClosed = true;
+        return m_device->mutex;
+    }
+
+    std::shared_ptr<Device> m_device;
+};
+
+// Runs the default main context (where the ready deadline fires) until the condition holds or 5 s passed.
+bool Eventually(const std::function<bool()>& condition)
+{
+    auto until = std::chrono::steady_clock::now() + 5s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Ten milliseconds of sound, a 50 ms deadline, the device closed after 20 quiet milliseconds.
+constexpr fw::AudioWorker::Timing kQuick {50, 20, 2000};
+constexpr int64_t kLength = 10000;
+
+struct Rig {
+    std::shared_ptr<Device> device = std::make_shared<Device>();
+    fw::AudioWorker worker;
+    explicit Rig(fw::AudioWorker::Timing timing = kQuick)
+        : worker(std::make_unique<FakeMixer>(device), timing)
+    {
+    }
+};
+
+} // namespace
+
+TEST(DesktopAudio, ASoundThatEndedByItselfCanBeStoppedAskedAndReplayedOnceTheDeviceClosed)
+{
+    Rig rig;
+    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    rig.worker.Play(voice);
+    EXPECT_TRUE(voice->IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
+
+    rig.device->EndAll();
+    ASSERT_TRUE(Eventually([&] { return !voice->IsPlaying(); }));
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::closes) == 1; }));
+
+    rig.worker.Stop(voice);
+    EXPECT_FALSE(voice->IsPlaying());
+    rig.worker.Play(voice);
+    EXPECT_TRUE(voice->IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 2; }));
+    EXPECT_EQ(rig.device->Read(&Device::opens), 2);
+    EXPECT_TRUE(voice->IsPlaying());
+    rig.worker.Stop(voice);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::closes) == 2; }));
+    EXPECT_FALSE(rig.device->Read(&Device::calledWhileClosed));
+}
+
+TEST(DesktopAudio, APlayTheAudioSystemNeverStartsIsGivenUpWithOneLineAndNothingWaits)
+{
+    Rig rig;
+    rig.device->openWaits = true;
+    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    testing::internal::CaptureStderr();
+    rig.worker.Play(voice);
+    EXPECT_TRUE(voice->IsPlaying());
+    bool givenUp = Eventually([&] { return !voice->IsPlaying(); });
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(givenUp);
+    EXPECT_NE(said.find("Alarm.mp3: the audio system did not start it within 50 ms; given up\n"), std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    // Asked again while the device still does not answer: only the latest request may play, and not a stopped
+    // one.
+    rig.worker.Play(voice);
+    rig.worker.Stop(voice);
+    EXPECT_FALSE(voice->IsPlaying());
+    auto later = rig.worker.Add("Click.mp3", "mp3", kLength);
+    rig.worker.Play(later);
+    rig.device->Release();
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_TRUE(later->IsPlaying());
+    EXPECT_FALSE(rig.device->Read(&Device::calledWhileClosed));
+}
+
+TEST(DesktopAudio, OnlyTheLatestRequestPlays)
+{
+    struct Case {
+        const char* name;
+        std::function<void(fw::AudioWorker&, const std::shared_ptr<fw::AudioVoice>&)> requests;
+        int plays;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"play, stop", [](auto& w, auto& v) { w.Play(v), w.Stop(v); }, 0, false},
+        {"play, stop, play", [](auto& w, auto& v) { w.Play(v), w.Stop(v), w.Play(v); }, 1, true},
+        {"play, play", [](auto& w, auto& v) { w.Play(v), w.Play(v); }, 1, true},
+        {"stop alone", [](auto& w, auto& v) { w.Stop(v); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig({5000, 20, 2000});
+        rig.device->openWaits = true;
+        auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+        c.requests(rig.worker, voice);
+        // A sound asked for after them shows when the audio thread has gone through them all.
+        auto marker = rig.worker.Add("Click.mp3", "mp3", kLength);
+        rig.worker.Play(marker);
+        rig.device->Release();
+        ASSERT_TRUE(Eventually([&] { return marker->IsPlaying() && rig.device->Read(&Device::plays) >= 1; }))
+            << c.name;
+        ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == c.plays + 1; })) << c.name;
+        EXPECT_EQ(voice->IsPlaying(), c.playing) << c.name;
+    }
+}
+
+TEST(DesktopAudio, ASoundTheDeviceCannotDecodeIsToldOnceAndNeverPlays)
+{
+    Rig rig;
+    rig.device->decodeFails = true;
+    testing::internal::CaptureStderr();
+    auto voice = rig.worker.Add("Broken.mp3", "not audio", kLength);
+    rig.worker.Play(voice);
+    bool ended = Eventually([&] { return !voice->IsPlaying(); });
+    rig.worker.Play(voice);
+    bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended && endedAgain);
+    EXPECT_NE(said.find("sound Broken.mp3: not a sound that can be played\n"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(rig.device->Read(&Device::plays), 0);
+}
+
+TEST(DesktopAudio, ASoundWhoseEndIsNeverAnnouncedStopsCountingAsPlayingAfterItsLength)
+{
+    // A device gone under a playing sound: its channel never ends, and the end is never announced.
+    Rig rig({50, 20, 30});
+    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    rig.worker.Play(voice);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return !voice->IsPlaying(); }));
+    EXPECT_TRUE(rig.device->Read(&Device::channels).empty());
+}
+
+// The real mixer on SDL's silent driver: the sequence that reached a closed mixer before.
+TEST(DesktopAudio, TheRealMixerSurvivesASoundThatEndedBeforeTheDeviceClosed)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fw::SdlSoundPlayer player;
+    auto click = player.Load(std::string(OSTREL_TEST_BUNDLE) + "/Resources/Click.mp3");
+    ASSERT_TRUE(click);
+    click->Play();
+    ASSERT_TRUE(Eventually([&] { return !click->IsPlaying(); }));
+    // The device closes a moment after the end.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(click->IsPlaying());
+    click->Stop();
+    click->Play();
+    EXPECT_TRUE(click->IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return !click->IsPlaying(); }));
+    EXPECT_EQ(player.Load(std::string(OSTREL_TEST_BUNDLE) + "/Resources/PicTimer.png"), nullptr);
+}
