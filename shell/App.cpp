@@ -1,12 +1,12 @@
 #include "shell/App.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Report.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "shell/Startup.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // Said once, at start-up: the program then runs with its defaults and keeps nothing.
 void SayNoSettingsFolder(const std::string& reason)
 {
-    std::fprintf(stderr, "ostrel-timer: %s; the settings will not be saved\n", reason.c_str());
+    fw::Report(reason + "; the settings will not be saved");
 }
 
 } // namespace
@@ -33,10 +33,8 @@ void App::Event_Open()
         ZRVersion = fw::Ref<ZRBundleVersion>::Make();
     } catch (const fw::RuntimeException& error) {
         // The rest of the start-up is skipped all the same, so this run has no support folder.
-        std::fprintf(stderr,
-            "ostrel-timer: the bundle's version record cannot be read (%s); the settings will not be read or saved "
-            "this run\n",
-            error.what());
+        fw::Report("the bundle's version record cannot be read (" + std::string(error.what())
+            + "); the settings will not be read or saved this run");
         throw;
     }
     AppPath = nullptr;
@@ -88,7 +86,7 @@ void App::SaySettingsProblem(const std::string& reason)
     if (std::find(m_settingsProblemsSaid.begin(), m_settingsProblemsSaid.end(), reason) != m_settingsProblemsSaid.end())
         return;
     m_settingsProblemsSaid.push_back(reason);
-    std::fprintf(stderr, "ostrel-timer: the settings can be neither read nor saved: %s\n", reason.c_str());
+    fw::Report("the settings can be neither read nor saved: " + reason);
 }
 
 bool App::Event_UnhandledException(const fw::RuntimeException&)
