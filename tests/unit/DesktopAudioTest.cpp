@@ -82,7 +82,7 @@ public:
         std::lock_guard<std::mutex> lock(Checked());
         return m_device->decodeFails ? nullptr : const_cast<char*>(bytes.empty() ? "" : "chunk");
     }
-    void Free(Chunk) override {}
+    void Free(Chunk) override { }
     int Play(Chunk chunk) override
     {
         std::lock_guard<std::mutex> lock(Checked());
@@ -125,8 +125,7 @@ bool Eventually(const std::function<bool()>& condition)
     while (!condition()) {
         if (std::chrono::steady_clock::now() > until)
             return false;
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
+        while (g_main_context_iteration(nullptr, FALSE)) { }
         std::this_thread::sleep_for(1ms);
     }
     return true;
@@ -223,8 +222,7 @@ TEST(DesktopAudio, OnlyTheLatestRequestPlays)
         auto marker = rig.worker.Add("Click.mp3", "mp3", kLength);
         rig.worker.Play(marker);
         rig.device->Release();
-        ASSERT_TRUE(Eventually([&] { return marker->IsPlaying() && rig.device->Read(&Device::plays) >= 1; }))
-            << c.name;
+        ASSERT_TRUE(Eventually([&] { return marker->IsPlaying() && rig.device->Read(&Device::plays) >= 1; })) << c.name;
         ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == c.plays + 1; })) << c.name;
         EXPECT_EQ(voice->IsPlaying(), c.playing) << c.name;
     }

@@ -106,8 +106,7 @@ private:
             pollfd wake {m_wakeRead, POLLIN, 0};
             poll(&wake, 1, Timeout());
             char drain[64];
-            while (read(m_wakeRead, drain, sizeof drain) > 0) {
-            }
+            while (read(m_wakeRead, drain, sizeof drain) > 0) { }
             std::deque<Command> commands;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
@@ -322,7 +321,8 @@ void AudioWorker::Play(const std::shared_ptr<AudioVoice>& voice)
     uint64_t request = voice->RequestPlay();
     m_thread->Post({AudioThread::Kind::Play, voice, request});
     g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(m_timing.readyMillis), OnDeadline,
-        new Deadline {voice, request, m_timing.readyMillis}, [](gpointer data) { delete static_cast<Deadline*>(data); });
+        new Deadline {voice, request, m_timing.readyMillis},
+        [](gpointer data) { delete static_cast<Deadline*>(data); });
 }
 
 void AudioWorker::Stop(const std::shared_ptr<AudioVoice>& voice)
