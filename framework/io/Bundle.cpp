@@ -3,6 +3,8 @@
 #include "framework/gfx/Picture.h"
 #include "framework/gfx/PicturePrefetch.h"
 
+#include <pugixml.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -74,6 +76,35 @@ Ref<Picture> OpenPictureFromApp(const std::string& fileName)
     } catch (const NilObjectException&) {
         return nullptr;
     }
+}
+
+Ref<Picture> ApplicationIcon()
+{
+    // A version record is a page of text; anything far larger is not one.
+    constexpr off_t kMaxInfoSize = 1 << 20;
+    try {
+        Ref<FolderItem> info = ExecutableFile()->Parent()->Parent()->Child("Info.plist");
+        struct stat status;
+        if (!info || stat(info->NativePath().c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_size > kMaxInfoSize)
+            return nullptr;
+        pugi::xml_document document;
+        if (!document.load_file(info->NativePath().c_str()))
+            return nullptr;
+        for (pugi::xml_node key : document.child("plist").child("dict").children("key")) {
+            if (std::string(key.text().get()) != "CFBundleIconFile")
+                continue;
+            pugi::xml_node value = key.next_sibling();
+            std::string name = std::string(value.name()) == "string" ? value.text().get() : "";
+            if (name.empty() || name.find('/') != std::string::npos)
+                return nullptr;
+            if (name.find('.') == std::string::npos)
+                name += ".png";
+            return OpenPictureFromApp(name);
+        }
+    } catch (const NilObjectException&) {
+    }
+    return nullptr;
 }
 
 void PrefetchAppPictures(const std::vector<AppPictureToPrefetch>& pictures)

@@ -29,6 +29,10 @@ Ref<FolderItem> BundleResources();
 // A picture of the bundle, opened by file name from its Resources folder; Nil when it is missing or not a
 // readable PNG (never raises).
 Ref<Picture> OpenPictureFromApp(const std::string& fileName);
+// The application's own picture, what the desktop shows for it until the program draws its tile: the
+// picture of the Resources folder that "Info.plist" names under CFBundleIconFile (".png" added to a name
+// without an extension). Nil when the bundle names none or it cannot be read (never raises).
+Ref<Picture> ApplicationIcon();
 // A picture of the bundle's Resources folder to decode ahead, and the size it is drawn at when known (see
 // PictureToPrefetch).
 struct AppPictureToPrefetch {

@@ -93,8 +93,11 @@ void InputRouter::HandleMouse(const MouseEvent& event)
 {
     if (!m_window.IsOpen())
         return;
-    if (WindowRegistry::IsBlockedByModal(m_window) && event.kind != MouseEvent::Kind::Leave)
+    if (WindowRegistry::IsBlockedByModal(m_window) && event.kind != MouseEvent::Kind::Leave) {
+        if (event.kind == MouseEvent::Kind::Down)
+            ShowBlockingWindow();
         return;
+    }
     WindowRegistry::Busy busy;
     CurrentEventInfo info;
     info.isScroll = event.kind == MouseEvent::Kind::Wheel;
@@ -227,10 +230,20 @@ void InputRouter::Wheel(const MouseEvent& event)
     }
 }
 
+void InputRouter::ShowBlockingWindow()
+{
+    if (Window* modal = WindowRegistry::Modal(); modal && !modal->IsClosed())
+        Internal(*modal).BringToFront();
+}
+
 void InputRouter::HandleKey(const KeyEvent& event)
 {
-    if (!m_window.IsOpen() || WindowRegistry::IsBlockedByModal(m_window))
+    if (!m_window.IsOpen())
         return;
+    if (WindowRegistry::IsBlockedByModal(m_window)) {
+        ShowBlockingWindow();
+        return;
+    }
     WindowRegistry::Busy busy;
     CurrentEventInfo info;
     info.modifiers = event.modifiers;

@@ -34,6 +34,9 @@ public:
     void Reset();
 
 private:
+    // A press or key that a modal window turns away brings that window back to the front, restored if it was
+    // minimised: it is never left out of sight while the window it blocks takes no input.
+    static void ShowBlockingWindow();
     void SetHover(RectControl* control);
     void MouseDown(const MouseEvent& event);
     void MouseUp(const MouseEvent& event);

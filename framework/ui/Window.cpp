@@ -183,15 +183,26 @@ void Window::ShowModal()
         return;
     WindowRegistry::Busy busy;
     ++m_modalDepth;
+    // The window it is opened over: the active one, else the frontmost one shown (an alarm may come up while
+    // another application is active).
+    Window* owner = WindowRegistry::Active();
+    if (!owner || owner == this || !owner->m_shown || !owner->m_visible) {
+        owner = nullptr;
+        for (Window* w : WindowRegistry::FrontToBack())
+            if (w != this && w->m_shown && w->m_visible && !w->m_closed) {
+                owner = w;
+                break;
+            }
+    }
     WindowRegistry::BeginModal(*this);
     if (m_platform)
-        m_platform->SetModal(true);
+        m_platform->SetModal(true, owner ? owner->m_platform.get() : nullptr);
     Show();
     EventLoop::Instance().RunNested([this] { return m_closed; });
     WindowRegistry::EndModal(*this);
     --m_modalDepth;
     if (m_platform && !m_closed)
-        m_platform->SetModal(false);
+        m_platform->SetModal(false, nullptr);
 }
 
 void Window::SetVisible(bool visible)

@@ -45,6 +45,11 @@ void WindowInternal::HandleMovedByUser(int left, int top)
     m_window.m_top = top;
 }
 
+void WindowInternal::BringToFront()
+{
+    m_window.BringToFront();
+}
+
 bool WindowInternal::IsBlockedByModal() const
 {
     return WindowRegistry::IsBlockedByModal(m_window);

@@ -43,6 +43,8 @@ public:
     // The platform moved the window (the user dragged it).
     void HandleMovedByUser(int left, int top);
     bool IsBlockedByModal() const;
+    // Raises the window and gives it the focus, restoring it if it was minimised.
+    void BringToFront();
 
     // Runs the item's handler as if the user had chosen it: EnableMenuItems first; disabled items and
     // items without a handler do nothing. Returns whether a handler ran.

@@ -154,6 +154,12 @@ bool WindowRegistry::IsBlockedByModal(const Window& window)
     return !modal.empty() && modal.back() != &window;
 }
 
+Window* WindowRegistry::Modal()
+{
+    const auto& modal = State().modal;
+    return modal.empty() ? nullptr : modal.back();
+}
+
 void WindowRegistry::DestroyClosedWindows()
 {
     if (State().busy > 0)

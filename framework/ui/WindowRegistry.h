@@ -48,6 +48,8 @@ public:
     static void EndModal(Window& window);
     // Another window runs a modal loop: this one takes no mouse or key input meanwhile.
     static bool IsBlockedByModal(const Window& window);
+    // The window running the innermost modal loop, or none.
+    static Window* Modal();
 
     // Destroys closed windows once nothing of them can be on the stack any more.
     static void DestroyClosedWindows();

@@ -57,7 +57,10 @@ public:
     // Close, minimise and resize controls of System decorations.
     virtual void SetButtons(bool closable, bool minimizable, bool resizable) = 0;
     virtual void SetVisible(bool visible) = 0;
-    virtual void SetModal(bool modal) = 0;
+    // A modal window is tied to the window it was opened over (its owner, when there is one): the desktop
+    // keeps it above that window, also when the owner floats above others, and minimises and restores the two
+    // together. Not modal: tied to none.
+    virtual void SetModal(bool modal, PlatformWindow* owner) = 0;
     // Raise and give the keyboard focus.
     virtual void BringToFront() = 0;
     virtual void Minimize() = 0;

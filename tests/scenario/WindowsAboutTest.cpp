@@ -1,5 +1,6 @@
 // The about box.
 
+#include "framework/backend/headless/HeadlessBackend.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/WindowInternal.h"
 #include "shell/App.h"
@@ -29,6 +30,10 @@ protected:
     {
         EXPECT_NE(nullptr, OpenFromMenu("WinAbout"));
         return *About();
+    }
+    static fw::HeadlessWindow& Platform(fw::Window& w)
+    {
+        return *static_cast<fw::HeadlessWindow*>(fw::Internal(w).Platform());
     }
     void EnterHostName() { harness->Move(Find("WinAbout.TextWeb"), 10, 10); }
     void LeaveHostName() { harness->Move(Find("WinAbout"), 2, 2); }
@@ -254,6 +259,33 @@ TEST_F(AboutBox, TheMenuItemReturnsOnlyAfterTheBoxHasClosed)
     EXPECT_EQ(nullptr, About());
     EXPECT_FALSE(harness->Exited());
     EXPECT_FALSE(fw::Internal(*main).IsBlockedByModal());
+}
+
+// The box is tied to the timer window it blocks; minimised on its own, it comes back at the first press or key
+// the timer window turns away, rather than leaving a window that ignores everything.
+TEST_F(AboutBox, IsTiedToTheTimerWindowAndNeverLeftMinimisedBehindIt)
+{
+    Start();
+    std::vector<std::function<void()>> steps {
+        [this] {
+            fw::HeadlessWindow& box = Platform(*About());
+            EXPECT_TRUE(box.IsModal());
+            EXPECT_EQ(fw::Internal(*main).Platform(), box.ModalOwner());
+            box.Minimize();
+            harness->Click(Find("Main"), 200, 60);
+            EXPECT_FALSE(box.IsMinimized());
+            EXPECT_TRUE(About()->IsActive());
+            box.Minimize();
+            fw::Internal(*main).HandleKey(fw::KeyEvent {"5", fw::KeyEvent::Special::None, {}});
+            EXPECT_FALSE(box.IsMinimized());
+            EXPECT_EQ(0, main->SetSeconds);
+        },
+        [this] { harness->Key("w", {.command = true}); },
+    };
+    harness->ScriptNestedInput(std::move(steps));
+    EXPECT_TRUE(harness->ChooseMenu("HelpAbout"));
+    EXPECT_EQ(0u, harness->ScriptedStepsLeft());
+    EXPECT_EQ(nullptr, About());
 }
 
 } // namespace

@@ -32,6 +32,34 @@ uint32_t Expected(uint32_t alpha, uint32_t channel)
 
 } // namespace
 
+// The application picture goes to the window manager once, in every size taskbars pick from.
+TEST(DesktopIcon, AnIconSetHoldsThePictureScaledToEachSize)
+{
+    // Opaque red on the left half, half-transparent blue on the right.
+    auto picture = fw::Ref<fw::Picture>::Make(256, 256);
+    std::vector<uint32_t> pixels(size_t {256} * 256);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i % 256 < 128 ? 0xffff0000 : 0x80000080;
+    Fill(*picture, pixels);
+
+    std::vector<uint32_t> words = fw::IconSetWords(picture, {16, 48, 128});
+    ASSERT_EQ(words.size(), 2u + 16 * 16 + 2 + 48 * 48 + 2 + 128 * 128);
+    size_t at = 0;
+    for (uint32_t size : {16u, 48u, 128u}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(words[at], size);
+        EXPECT_EQ(words[at + 1], size);
+        const uint32_t* icon = &words[at + 2];
+        uint32_t middleRow = size / 2 * size;
+        EXPECT_EQ(icon[middleRow], 0xffff0000u);
+        EXPECT_EQ(icon[middleRow + size / 2 - 2], 0xffff0000u);
+        EXPECT_EQ(icon[middleRow + size / 2 + 1], 0x800000ffu);
+        EXPECT_EQ(icon[middleRow + size - 1], 0x800000ffu);
+        at += 2 + size * size;
+    }
+    EXPECT_TRUE(fw::IconSetWords(nullptr, {16}).empty());
+}
+
 TEST(DesktopIcon, GivesEachPixelItsOwnColourAndAlpha)
 {
     struct Case {

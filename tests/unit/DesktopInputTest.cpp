@@ -54,6 +54,36 @@ TEST(DesktopKeys, TranslatesWhatTheWindowReceives)
     }
 }
 
+TEST(DesktopKeys, ShortcutsFindTheLatinKeyThroughTheLayoutGroups)
+{
+    struct Case {
+        const char* name;
+        guint keyval;
+        std::vector<guint> groups; // what the same key types in each group, at the same shift level
+        guint shortcut;
+    };
+    const Case cases[] = {
+        {"Russian group active, US second: the S key", GDK_KEY_Cyrillic_yeru, {GDK_KEY_Cyrillic_yeru, GDK_KEY_s},
+            GDK_KEY_s},
+        {"the W key", GDK_KEY_Cyrillic_tse, {GDK_KEY_Cyrillic_tse, GDK_KEY_w}, GDK_KEY_w},
+        {"US group first, Russian active", GDK_KEY_Cyrillic_shorti, {GDK_KEY_q, GDK_KEY_Cyrillic_shorti}, GDK_KEY_q},
+        {"Greek with Shift", GDK_KEY_Greek_SIGMA, {GDK_KEY_Greek_SIGMA, GDK_KEY_S}, GDK_KEY_S},
+        {"the first Latin group wins", GDK_KEY_Greek_omega, {GDK_KEY_Greek_omega, GDK_KEY_z, GDK_KEY_v}, GDK_KEY_z},
+        {"a Latin letter is its own shortcut", GDK_KEY_w, {GDK_KEY_w, GDK_KEY_Cyrillic_tse}, GDK_KEY_w},
+        // French AZERTY beside US: the key typing "z" is Ctrl+Z there, never the US group's Ctrl+W.
+        {"a Latin layout borrows nothing", GDK_KEY_z, {GDK_KEY_z, GDK_KEY_w}, GDK_KEY_z},
+        {"Shift+7 types ? in the Russian group", GDK_KEY_question, {GDK_KEY_question, GDK_KEY_ampersand},
+            GDK_KEY_question},
+        {"a digit keeps its own", GDK_KEY_5, {GDK_KEY_5, GDK_KEY_5}, GDK_KEY_5},
+        {"no Latin group", GDK_KEY_Cyrillic_tse, {GDK_KEY_Cyrillic_tse}, 0},
+        {"a key with nothing in the other group", GDK_KEY_Cyrillic_io, {GDK_KEY_Cyrillic_io, GDK_KEY_VoidSymbol}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fw::ShortcutKeyval(c.keyval, c.groups), c.shortcut);
+    }
+}
+
 TEST(DesktopMenuLabel, MarksTheMnemonicTheGtkWay)
 {
     struct Case {

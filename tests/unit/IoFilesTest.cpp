@@ -426,6 +426,45 @@ TEST(IoAtomicFileTest, TheNextSaveRemovesTemporariesOfKilledSavesOnly)
             ".Other.plist.a1B2c3", "Configurations.plist"}));
 }
 
+TEST(IoBundleTest, TheApplicationIconIsThePictureInfoPlistNames)
+{
+    TempDir bundle;
+    fs::create_directories(bundle / "bin");
+    fs::create_directories(bundle / "Resources");
+    Ref<fw::Picture>::Make(6, 4)->SavePNG(bundle / "Resources/PicIcon.png");
+    fw::OverrideExecutableFile(bundle / "bin/ostrel-timer");
+    auto plist = [](const std::string& entries) {
+        return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+    };
+    struct Case {
+        const char* name;
+        std::string info;
+        bool found;
+    };
+    const Case cases[] = {
+        {"named with its extension",
+            plist("<key>CFBundleName</key><string>x</string><key>CFBundleIconFile</key><string>PicIcon.png</string>"),
+            true},
+        {"named without one", plist("<key>CFBundleIconFile</key><string>PicIcon</string>"), true},
+        {"not named", plist("<key>CFBundleName</key><string>PicIcon.png</string>"), false},
+        {"a missing picture", plist("<key>CFBundleIconFile</key><string>Gone.png</string>"), false},
+        {"outside the resources", plist("<key>CFBundleIconFile</key><string>../Resources/PicIcon.png</string>"), false},
+        {"not a property list", "<key>CFBundleIconFile</key><string>PicIcon.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(bundle / "Info.plist", c.info);
+        Ref<fw::Picture> icon = fw::ApplicationIcon();
+        EXPECT_EQ(!icon.IsNil(), c.found);
+        if (icon) {
+            EXPECT_EQ(icon->Width(), 6);
+        }
+    }
+    fs::remove(bundle / "Info.plist");
+    EXPECT_TRUE(fw::ApplicationIcon().IsNil());
+    fw::ClearExecutableFileOverride();
+}
+
 TEST(IoBundleTest, ResourcesLieBesideTheExecutablesFolder)
 {
     TempDir bundle;

@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,9 @@ int RunDesktop(int argc, char** argv, const std::function<int()>& program)
     // never used, and a GL context triples a window's memory.
     setenv("GDK_BACKEND", "x11", 1);
     setenv("GDK_GL", "disable", 1);
+    // A file that outgrows the file size limit (`ulimit -f`) is a failed write, reported as a full disk is (a
+    // settings file), not the end of the program in the middle of its Quit or of a library's cache update.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string programPath = argc > 0 && argv[0] ? argv[0] : "ostrel-timer";
     std::vector<std::string> arguments;

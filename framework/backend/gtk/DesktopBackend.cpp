@@ -6,9 +6,11 @@
 #include "framework/backend/gtk/IconWords.h"
 #include "framework/backend/gtk/MenuLabel.h"
 #include "framework/backend/gtk/SendBuffer.h"
+#include "framework/backend/gtk/TerminationSignals.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Invoke.h"
 #include "framework/gfx/Picture.h"
+#include "framework/io/Bundle.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/Screen.h"
@@ -179,11 +181,15 @@ DesktopBackend::DesktopBackend()
     m_dark = IsDarkMode();
 
     // A session that ends, a `kill` or Ctrl+C in a terminal quits as the Quit item does, so the settings are
-    // written. The handlers run in the main loop, also inside a modal window's or a menu's nested loop.
-    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+    // written. The handlers run in the main loop, also inside a modal window's or a menu's nested loop. A
+    // signal ignored by whoever started the program (`nohup`, a script's background job) stays ignored.
+    for (int signalNumber : SignalsToHandle({SIGTERM, SIGINT, SIGHUP}))
         m_signalSources.push_back(g_unix_signal_add(signalNumber, OnTerminationSignal, this));
     QuitWhenDisplayIsLost(display);
     MakeRoomForIcons(display);
+    // Until the program draws its tile, its windows show the application's own picture from their first
+    // appearance, in the sizes taskbars and window switchers choose from.
+    m_icon = IconSetWords(ApplicationIcon(), {16, 32, 48, 64, 128});
 
     InstallPlatform(this);
 }

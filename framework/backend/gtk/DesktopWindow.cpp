@@ -290,8 +290,14 @@ void DesktopWindow::SetVisible(bool visible)
     gdk_display_flush(gtk_widget_get_display(m_window));
 }
 
-void DesktopWindow::SetModal(bool modal)
+void DesktopWindow::SetModal(bool modal, PlatformWindow* owner)
 {
+    auto* parent = modal ? dynamic_cast<DesktopWindow*>(owner) : nullptr;
+    // Transient for its owner, window managers stack it above that window in the owner's layer (a floating
+    // owner's too) and minimise and restore the two together; a decorated modal window is also a dialog.
+    if (modal && m_decoration == WindowDecoration::System)
+        gtk_window_set_type_hint(GTK_WINDOW(m_window), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_transient_for(GTK_WINDOW(m_window), parent ? parent->Native() : nullptr);
     gtk_window_set_modal(GTK_WINDOW(m_window), modal);
 }
 
@@ -701,7 +707,7 @@ gboolean DesktopWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpoint
     (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
     KeyEvent key;
-    if (!TranslateKey(event->keyval, event->state, key))
+    if (!TranslateKeyEvent(*event, key))
         return FALSE;
     Internal(self->m_owner).HandleKey(key);
     return TRUE;

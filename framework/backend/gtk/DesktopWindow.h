@@ -29,7 +29,7 @@ public:
     void SetDecoration(WindowDecoration decoration, int stripHeight) override;
     void SetButtons(bool closable, bool minimizable, bool resizable) override;
     void SetVisible(bool visible) override;
-    void SetModal(bool modal) override;
+    void SetModal(bool modal, PlatformWindow* owner) override;
     void BringToFront() override;
     void Minimize() override;
     void SetKeepAbove(bool keepAbove) override;

@@ -1,6 +1,7 @@
 #include "framework/backend/gtk/IconWords.h"
 
 #include "framework/backend/gtk/Unpremultiply.h"
+#include "framework/gfx/Graphics.h"
 #include "framework/gfx/Picture.h"
 
 #include <cairo.h>
@@ -85,6 +86,20 @@ std::vector<uint32_t> IconWords(const Picture& tile)
         }
     }
     return icon;
+}
+
+std::vector<uint32_t> IconSetWords(const Ref<Picture>& picture, const std::vector<int>& sizes)
+{
+    std::vector<uint32_t> words;
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0)
+        return words;
+    for (int size : sizes) {
+        Picture icon(size, size);
+        icon.Graphics().DrawPicture(picture, 0, 0, size, size, 0, 0, picture->Width(), picture->Height());
+        std::vector<uint32_t> one = IconWords(icon);
+        words.insert(words.end(), one.begin(), one.end());
+    }
+    return words;
 }
 
 } // namespace fw

@@ -189,9 +189,12 @@ void HeadlessWindow::SetButtons(bool closable, bool minimizable, bool resizable)
 
 void HeadlessWindow::BringToFront()
 {
-    // Without a window manager the window that comes to the front gets the focus at once.
-    if (m_visible)
-        Internal(m_owner).HandleActivation(true);
+    // Without a window manager the window that comes to the front gets the focus at once, and a minimised
+    // one is restored.
+    if (!m_visible)
+        return;
+    m_minimized = false;
+    Internal(m_owner).HandleActivation(true);
 }
 
 void HeadlessWindow::Present(const PaintedFrame& frame)

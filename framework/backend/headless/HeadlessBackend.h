@@ -141,7 +141,11 @@ public:
     void SetDecoration(WindowDecoration decoration, int stripHeight) override;
     void SetButtons(bool closable, bool minimizable, bool resizable) override;
     void SetVisible(bool visible) override { m_visible = visible; }
-    void SetModal(bool modal) override { m_modal = modal; }
+    void SetModal(bool modal, PlatformWindow* owner) override
+    {
+        m_modal = modal;
+        m_modalOwner = owner;
+    }
     void BringToFront() override;
     void Minimize() override { m_minimized = true; }
     void SetKeepAbove(bool keepAbove) override { m_keepAbove = keepAbove; }
@@ -157,6 +161,8 @@ public:
 
     bool IsVisible() const { return m_visible; }
     bool IsModal() const { return m_modal; }
+    // The platform window a modal window is tied to.
+    PlatformWindow* ModalOwner() const { return m_modalOwner; }
     bool IsMinimized() const { return m_minimized; }
     bool KeepsAbove() const { return m_keepAbove; }
     bool IsOpaque() const { return m_opaque; }
@@ -172,6 +178,7 @@ private:
     WindowDecoration m_decoration = WindowDecoration::System;
     bool m_visible = false;
     bool m_modal = false;
+    PlatformWindow* m_modalOwner = nullptr;
     bool m_minimized = false;
     bool m_keepAbove = false;
     bool m_opaque = true;
