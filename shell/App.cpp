@@ -1,10 +1,12 @@
 #include "shell/App.h"
 
+#include "framework/core/Exceptions.h"
+#include "framework/core/Report.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "shell/Startup.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // Said once, at start-up: the program then runs with its defaults and keeps nothing.
 void SayNoSettingsFolder(const std::string& reason)
 {
-    std::fprintf(stderr, "ostrel-timer: %s; the settings will not be saved\n", reason.c_str());
+    fw::Report(reason + "; the settings will not be saved");
 }
 
 } // namespace
@@ -27,7 +29,14 @@ void App::Constructor() { }
 void App::Event_Open()
 {
     SetAutoQuit(true);
-    ZRVersion = fw::Ref<ZRBundleVersion>::Make();
+    try {
+        ZRVersion = fw::Ref<ZRBundleVersion>::Make();
+    } catch (const fw::RuntimeException& error) {
+        // The rest of the start-up is skipped all the same, so this run has no support folder.
+        fw::Report("the bundle's version record cannot be read (" + std::string(error.what())
+            + "); the settings will not be read or saved this run");
+        throw;
+    }
     AppPath = nullptr;
     auto data = fw::SpecialFolder::ApplicationData();
     if (!data) {
@@ -53,6 +62,31 @@ void App::Event_Open()
         AppPath = timer;
     else
         SayNoSettingsFolder("the settings folder " + maker->NativePath() + "/Timer cannot be made");
+    // Something else there (a file, a link to nothing) is named now, before any save fails on it. It stays
+    // the support folder: should it go while the program runs, the folder is made at the save.
+    if (AppPath && !AppPath->IsFolder())
+        SupportFolder();
+}
+
+fw::Ref<fw::FolderItem> App::SupportFolder()
+{
+    if (!AppPath)
+        return nullptr;
+    try {
+        AppPath->CreateFolderPath();
+        return AppPath;
+    } catch (const fw::IOException& error) {
+        SaySettingsProblem(error.what());
+        return nullptr;
+    }
+}
+
+void App::SaySettingsProblem(const std::string& reason)
+{
+    if (std::find(m_settingsProblemsSaid.begin(), m_settingsProblemsSaid.end(), reason) != m_settingsProblemsSaid.end())
+        return;
+    m_settingsProblemsSaid.push_back(reason);
+    fw::Report("the settings can be neither read nor saved: " + reason);
 }
 
 bool App::Event_UnhandledException(const fw::RuntimeException&)

@@ -4,6 +4,9 @@
 #include "framework/ui/Application.h"
 #include "shell/ZRBundleVersion.h"
 
+#include <string>
+#include <vector>
+
 namespace fw {
 class FolderItem;
 }
@@ -25,6 +28,17 @@ public:
     void Event_AppearanceChanged() override;
 
     void Constructor();
+
+    // The support folder, ready to hold the settings file: made again when it has gone since start-up.
+    // Nil when start-up found none (it said so), or when something that is not a folder is in its way or it
+    // cannot be made; each such reason is said once on stderr.
+    fw::Ref<fw::FolderItem> SupportFolder();
+
+private:
+    // Says on stderr why the settings cannot be kept, once for each reason.
+    void SaySettingsProblem(const std::string& reason);
+
+    std::vector<std::string> m_settingsProblemsSaid;
 };
 
 // The registered application object. Raises NilObjectException before it exists.

@@ -1,6 +1,7 @@
 #include "timer/Main.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Report.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/TextInputStream.h"
 #include "framework/io/XmlDocument.h"
@@ -8,7 +9,6 @@
 #include "shell/App.h"
 #include "timer/ConfigFormat.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -53,18 +53,19 @@ void KeepAside(const fw::FolderItem& file, const std::string& reason)
     } catch (const fw::IOException& error) {
         kept = "it could not be kept aside (" + std::string(error.what()) + ")";
     }
-    std::fprintf(stderr, "ostrel-timer: the settings file %s cannot be used (%s); the defaults apply, and %s\n",
-        file.NativePath().c_str(), reason.c_str(), kept.c_str());
+    fw::Report(
+        "the settings file " + file.NativePath() + " cannot be used (" + reason + "); the defaults apply, and " + kept);
 }
 
 } // namespace
 
 void Main::SubConfigWrite()
 {
-    // Without a support folder nothing is kept; start-up has said so.
-    if (App().AppPath.IsNil())
+    // Without a support folder nothing is kept; start-up, or the support folder itself, has said why.
+    fw::Ref<fw::FolderItem> folder = App().SupportFolder();
+    if (folder.IsNil())
         return;
-    fw::Ref<fw::FolderItem> file = App().AppPath->Child(kFileName);
+    fw::Ref<fw::FolderItem> file = folder->Child(kFileName);
     if (file.IsNil())
         return;
 
@@ -97,7 +98,7 @@ void Main::SubConfigWrite()
     try {
         document.SaveXml(file);
     } catch (const fw::IOException& error) {
-        std::fprintf(stderr, "ostrel-timer: the settings were not saved: %s\n", error.what());
+        fw::Report(std::string("the settings were not saved: ") + error.what());
     }
 }
 

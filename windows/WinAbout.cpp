@@ -116,6 +116,7 @@ void WinAbout::CanvasMWV_MouseEnter()
 void WinAbout::TextWeb_MouseEnter()
 {
     if (WinActive) {
+        m_textWebHovered = true;
         TextWeb.SetTextColor(TextWebHovered());
         WebLink::ShowFinger();
     }
@@ -131,6 +132,7 @@ bool WinAbout::TextWeb_MouseDown(int x, int y)
 void WinAbout::TextWeb_MouseUp(int x, int y)
 {
     // The underline goes with the first release and never comes back while this box lives.
+    m_textWebHovered = false;
     TextWeb.SetTextColor(TextWebAtRest());
     TextWeb.SetUnderline(false);
     if (WinActive && WebLink::IsReleasedInside(TextWeb, x, y))
@@ -139,6 +141,7 @@ void WinAbout::TextWeb_MouseUp(int x, int y)
 
 void WinAbout::TextWeb_MouseExit()
 {
+    m_textWebHovered = false;
     TextWeb.SetTextColor(TextWebAtRest());
     WebLink::ShowArrow();
 }
@@ -183,6 +186,11 @@ bool WinAbout::Event_KeyDown(const std::string& key)
 void WinAbout::Event_Paint(fw::Graphics& g)
 {
     SecondaryWindow::PaintBackground(g);
+}
+
+void WinAbout::Event_AppearanceChanged()
+{
+    TextWeb.SetTextColor(m_textWebHovered ? TextWebHovered() : TextWebAtRest());
 }
 
 std::string WinAbout::Cons_Copyright(const std::string& language)

@@ -53,9 +53,16 @@ public:
     void Event_Open() override;
     bool Event_KeyDown(const std::string& key) override;
     void Event_Paint(fw::Graphics& g) override;
+    // The host name's colour was chosen in the appearance of its last change: it takes the same state's
+    // colour in the new appearance, so that it stays readable on the background that now follows.
+    void Event_AppearanceChanged() override;
 
     // Localized texts, looked up by "WinAbout.Cons_<Name>" in the given language ("" is the user's), with
     // the French text as the default.
     static std::string Cons_Copyright(const std::string& language = "");
     static std::string Cons_AllRights(const std::string& language = "");
+
+private:
+    // The host name shows its hovered colour.
+    bool m_textWebHovered = false;
 };

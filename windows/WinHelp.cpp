@@ -41,7 +41,7 @@ void WinHelp::Layout()
 {
     SetTitle(Cons_Help());
     SetMenuBar(MainMenu::Instance());
-    // The window paints its own background; the white given here only fills the opaque labels.
+    // The window paints its own background, so its opaque labels fill with the appearance's window colour.
     ApplyLayout({.width = 540, .height = 650, .frame = 9, .placement = 3});
 }
 
@@ -122,7 +122,8 @@ void WinHelp::Event_Open()
 
 void WinHelp::Event_Close()
 {
-    // Reaching the timer window through its single instance makes a new one when it has been closed.
+    // Reaching the timer window through its single instance makes a new one when it has been closed; while
+    // the program quits none is made, and the reference raises instead.
     fw::ImplicitInstance<Main>().HelpOpen = false;
 }
 

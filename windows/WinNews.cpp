@@ -31,7 +31,8 @@ WinNews::~WinNews() = default;
 
 void WinNews::Layout()
 {
-    // The window paints its own background; BackColor is what the opaque labels are filled with.
+    // The window paints its own background, so its opaque labels fill with the appearance's window colour;
+    // the BackColor it keeps is not drawn.
     ApplyLayout({.width = 800, .height = 540, .title = "Ostrel Chronova", .placement = 3});
 }
 
@@ -125,7 +126,8 @@ void WinNews::Event_Open()
 
 void WinNews::Event_Close()
 {
-    // Reaching the timer window through its single instance makes a new one when it has been closed.
+    // Reaching the timer window through its single instance makes a new one when it has been closed; while
+    // the program quits none is made, and the reference raises instead.
     fw::ImplicitInstance<Main>().Show();
 }
 

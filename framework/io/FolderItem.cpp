@@ -43,6 +43,19 @@ std::string Normalized(const std::string& path)
     return result;
 }
 
+// What an entry that is not a folder is, in words for a message.
+std::string NotAFolder(const std::string& path, const struct stat& info)
+{
+    if (S_ISREG(info.st_mode))
+        return "a file";
+    if (S_ISLNK(info.st_mode)) {
+        struct stat target;
+        return stat(path.c_str(), &target) == 0 ? "a symbolic link to " + NotAFolder(path, target)
+                                                : std::string("a symbolic link to nothing");
+    }
+    return "a special file";
+}
+
 } // namespace
 
 FolderItem::FolderItem(const std::string& nativePath)
@@ -90,6 +103,22 @@ bool FolderItem::IsFolder() const
 void FolderItem::CreateAsFolder() const
 {
     mkdir(m_path.c_str(), 0755);
+}
+
+void FolderItem::CreateFolderPath() const
+{
+    if (IsFolder())
+        return;
+    struct stat info;
+    if (lstat(m_path.c_str(), &info) == 0)
+        throw IOException(m_path + " is " + NotAFolder(m_path, info) + ", not a folder");
+    if (Ref<FolderItem> parent = Parent())
+        parent->CreateFolderPath();
+    if (mkdir(m_path.c_str(), 0755) != 0) {
+        int error = errno;
+        if (!IsFolder())
+            throw IOException("cannot make the folder " + m_path + ": " + std::strerror(error));
+    }
 }
 
 Ref<FolderItem> FolderItem::MoveAside(const std::string& suffix) const

@@ -34,6 +34,11 @@ public:
     // exist, which is how callers find out.
     void CreateAsFolder() const;
 
+    // Makes this item a folder, first making each missing folder above it; a folder already there is kept.
+    // Raises IOException naming the first level that cannot be made and why: something that is not a folder
+    // in its place (a file, a symbolic link to nothing, ...), which is left as it is, or the system's refusal.
+    void CreateFolderPath() const;
+
     // Renames the item, within its folder, to its name followed by `suffix`, or by `suffix` and ".2", ".3", ...
     // when that name is taken: nothing already there is replaced. Returns the renamed item; raises
     // IOException when the item cannot be renamed.

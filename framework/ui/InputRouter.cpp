@@ -58,6 +58,11 @@ void InputRouter::Forget(const Control* control)
         m_captured = nullptr;
 }
 
+void InputRouter::LeaveControls()
+{
+    SetHover(nullptr);
+}
+
 void InputRouter::Reset()
 {
     m_captured = nullptr;

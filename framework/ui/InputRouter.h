@@ -27,6 +27,9 @@ public:
     RectControl* Hover() const { return m_hover; }
     // Drops every reference to a control that goes away.
     void Forget(const Control* control);
+    // The window is closing under the pointer: the controls it was over get their MouseExit, so that what
+    // they changed on entering (the application's pointer, a hover look) is put back.
+    void LeaveControls();
     // The window has closed: no capture, hover or move survives it.
     void Reset();
 

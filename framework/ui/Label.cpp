@@ -78,40 +78,44 @@ void Label::SetStyle(const TextStyle& style)
 namespace {
 
 const Color kDarkWindowColour = RGB(32, 32, 32);
+const Color kLightWindowColour = RGB(255, 255, 255);
 const Color kDarkTextColour = RGB(236, 236, 236);
 // The contrast the accessibility guidelines ask of body text.
 constexpr double kReadableContrast = 4.5;
 
 } // namespace
 
-void Label::PaintControl(Graphics& g)
+Color Label::FillColor() const
 {
-    // An opaque label fills its rectangle with the window's background colour. A window that paints its
-    // own background has no colour of its own in the dark appearance, so the label takes the dark window
-    // colour there instead of showing a light box. A transparent label lies on that same background.
-    bool dark = IsDarkMode();
-    Color background = kDarkWindowColour;
-    if (HasWindow() && (Window().HasBackColor() || !dark))
-        background = Window().BackColor();
-    if (!m_style.transparent && HasWindow()) {
-        g.SetForeColor(background);
-        g.FillRect(0, 0, g.Width(), g.Height());
-    }
-    g.SetTextStyle(m_style);
-    g.SetForeColor(DrawnTextColor(background, dark));
-    double width = g.Width() > 0 ? g.Width() : 1;
-    g.DrawString(m_text, 0, g.TextAscent(), width, !m_style.multiline);
+    // A window that paints its own background keeps no colour that follows the appearance (its BackColor
+    // may still hold the one of the appearance it opened in), so its labels take the appearance's own.
+    if (HasWindow() && Window().HasBackColor())
+        return Window().BackColor();
+    return IsDarkMode() ? kDarkWindowColour : kLightWindowColour;
 }
 
-Color Label::DrawnTextColor(Color background, bool dark) const
+Color Label::DrawnTextColor() const
 {
-    if (!dark)
+    if (!IsDarkMode())
         return m_style.color;
     // Plain black is the default text colour: it follows the appearance. Any other colour made for a light
     // window is lightened only as far as it takes to read on the dark one, so it keeps its hue.
     if (m_style.color == RGB(0, 0, 0))
         return kDarkTextColour;
-    return LightenedForContrast(m_style.color, background, kReadableContrast);
+    return LightenedForContrast(m_style.color, FillColor(), kReadableContrast);
+}
+
+void Label::PaintControl(Graphics& g)
+{
+    // A transparent label lies on the same background that an opaque one fills with.
+    if (!m_style.transparent && HasWindow()) {
+        g.SetForeColor(FillColor());
+        g.FillRect(0, 0, g.Width(), g.Height());
+    }
+    g.SetTextStyle(m_style);
+    g.SetForeColor(DrawnTextColor());
+    double width = g.Width() > 0 ? g.Width() : 1;
+    g.DrawString(m_text, 0, g.TextAscent(), width, !m_style.multiline);
 }
 
 } // namespace fw

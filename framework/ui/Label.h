@@ -11,10 +11,11 @@ namespace fw {
 // A static text. "System" is the interface font at 13 px and "SmallSystem" 11 px; any other name is a font
 // family. TextSize 0 means the font's default size. TextAlign: 0 left, 1 centred, 2 right. A Multiline label
 // wraps at its width; a single-line one is shortened with an ellipsis. A label that is not Transparent first
-// fills its rectangle with the window's background colour. In the dark appearance, black text is drawn in
-// the appearance's light text colour, any other colour too dark for the background is lightened until it
-// reads at 4.5:1, and an opaque label in a window without a colour of its own fills with the dark window
-// colour. The light appearance draws the layout's colours as they are.
+// fills its rectangle with the window's background colour; in a window without a colour of its own (one
+// that paints its own background) that is the current appearance's window colour, dark grey or white, so
+// that the box and the text always come from the same appearance. In the dark appearance, black text is
+// drawn in the appearance's light text colour and any other colour too dark for the background is lightened
+// until it reads at 4.5:1. The light appearance draws the layout's colours as they are.
 class Label : public RectControl {
 public:
     Label();
@@ -44,11 +45,14 @@ public:
     const TextStyle& Style() const { return m_style; }
     void SetStyle(const TextStyle& style);
 
+    // What the next paint draws, in the current appearance: the background the text lies on (what an opaque
+    // label fills with), and the colour of the text.
+    Color FillColor() const;
+    Color DrawnTextColor() const;
+
     void PaintControl(Graphics& g) override;
 
 private:
-    Color DrawnTextColor(Color background, bool dark) const;
-
     std::string m_text;
     TextStyle m_style;
 };

@@ -45,8 +45,13 @@ void NotifyAppearanceChanged()
 {
     if (Application* app = Application::Instance())
         Invoke([app] { app->Event_AppearanceChanged(); });
-    for (Window* w : WindowRegistry::OpenWindows())
+    WindowRegistry::Busy busy;
+    for (Window* w : WindowRegistry::OpenWindows()) {
+        if (w->IsClosed())
+            continue;
+        Invoke([w] { w->Event_AppearanceChanged(); });
         w->Invalidate();
+    }
 }
 
 } // namespace fw

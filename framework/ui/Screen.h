@@ -31,8 +31,8 @@ Ref<ScreenInfo> Screen(int index);
 
 // Whether the desktop shows the dark appearance now.
 bool IsDarkMode();
-// The backend reports a change of appearance: the application's AppearanceChanged, then a repaint of every
-// window (whose painting asks IsDarkMode afresh).
+// The backend reports a change of appearance: the application's AppearanceChanged, then each open window's,
+// and a repaint of every window (whose painting asks IsDarkMode afresh).
 void NotifyAppearanceChanged();
 
 } // namespace fw

@@ -2,6 +2,7 @@
 
 #include "framework/core/Assert.h"
 #include "framework/core/EventLoop.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Invoke.h"
 #include "framework/core/Timer.h"
 #include "framework/gfx/Graphics.h"
@@ -24,8 +25,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace fw {
+
+namespace {
+
+// A class's name as written in the source ("Main", "WinHelp").
+std::string Demangled(const std::type_info& type)
+{
+    const char* mangled = type.name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
 
 Window::Window()
     : m_input(std::make_unique<InputRouter>(*this))
@@ -82,6 +99,10 @@ Window& Window::OpenInstance(const std::type_info& type, const std::function<std
 {
     if (Window* open = WindowRegistry::Find(type))
         return *open;
+    // Quitting closes every window; one made now (a window that reaches the timer window as it closes) would
+    // live on after its like was closed and saved, and close again with a state the user never saw.
+    if (Application* app = Application::Instance(); app && app->IsQuitting())
+        throw NilObjectException("no " + Demangled(type) + " is open, and none is made while the application quits");
     Window& window = WindowRegistry::Adopt(make());
     window.OpenWindow();
     return window;
@@ -203,6 +224,7 @@ void Window::Close()
         return;
     m_closing = true;
     WindowRegistry::Busy busy;
+    m_input->LeaveControls();
     Invoke([this] { Event_Close(); });
     m_closed = true;
     // A closed window's timers stop with it, as if it had been destroyed at once.
@@ -238,12 +260,7 @@ bool Window::IsActive() const
 
 std::string Window::ClassName() const
 {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return Demangled(typeid(*this));
 }
 
 // ---- Geometry ----

@@ -65,7 +65,8 @@ struct WindowLayout {
 // Layout, CreateControls, AddMenuHandlers, each control's Open in creation order, the window's Open; then,
 // when Visible, the window is shown and painted. After Close the object stays alive until the event being
 // dispatched has finished (handlers may still be running on it); the next ImplicitInstance<W>() makes a
-// new window.
+// new window, except once the application quits: then a reference to a window that is not open raises
+// NilObjectException, so that no window comes back while the others are being closed.
 //
 // A window the program does not place (Left, Top) opens in the middle of the main screen's free area.
 // While a window runs a modal loop (ShowModal), the other windows take no mouse or key input.
@@ -105,12 +106,16 @@ public:
     virtual void Event_EnableMenuItems() { }
     // Raised when the ContentsChanged flag changes.
     virtual void Event_ContentsChanged() { }
+    // The desktop switched between light and dark appearance (after the application's own event); the
+    // window repaints next. Painting asks for the appearance anyway: this is for values the window keeps.
+    virtual void Event_AppearanceChanged() { }
 
     // Showing and closing. Show brings the window to the front, where it becomes the active window.
     void Show();
     // Shows the window and runs a nested event loop until it has closed.
     void ShowModal();
-    // Raises Close, hides and forgets the window; with AutoQuit, the application quits when it was the last.
+    // Raises MouseExit on the controls under the pointer (it leaves them as the window goes), then Close;
+    // hides and forgets the window; with AutoQuit, the application quits when it was the last.
     void Close();
     bool IsClosed() const { return m_closed; }
     bool IsOpen() const { return m_opened && !m_closed; }

@@ -46,7 +46,9 @@ const Rows rows([] {
         .Add("TextColor", &fw::Label::TextColor)
         .Add("TextAlign", &fw::Label::TextAlign)
         .Add("Multiline", &fw::Label::Multiline)
-        .Add("Transparent", &fw::Label::Transparent);
+        .Add("Transparent", &fw::Label::Transparent)
+        .Add("FillColor", &fw::Label::FillColor)
+        .Add("DrawnTextColor", &fw::Label::DrawnTextColor);
     ControlProperties<fw::Canvas>().Add("Backdrop", &fw::Canvas::Backdrop).Add("Transparent", &fw::Canvas::Transparent);
 
     TimerProperties().Add("Mode", &fw::Timer::Mode).Add("Period", &fw::Timer::Period);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -596,6 +598,76 @@ TEST(ConfigFile, WithoutASupportFolderTheProgramRunsOnItsDefaultsAndSaysSoOnce)
     ASSERT_EQ(1u, said.size());
     EXPECT_NE(std::string::npos, said[0].find("no settings folder")) << said[0];
     EXPECT_NE(std::string::npos, said[0].find("will not be saved")) << said[0];
+}
+
+// Something that is not a folder where the support folder belongs, from the start or put there while the
+// program runs.
+struct InTheWayCase {
+    const char* what;
+    bool atStart;
+    std::function<void(const std::string& timerFolder)> put;
+    const char* reason;
+};
+
+TEST(ConfigFile, ASupportFolderThatIsNotAFolderIsSaidOnceAndLeftAlone)
+{
+    const auto file = [](const std::string& path) { std::ofstream(path) << "mine"; };
+    const auto danglingLink = [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); };
+    const InTheWayCase cases[] = {
+        {"a file from the start", true, file, "is a file, not a folder"},
+        {"a dangling link from the start", true, danglingLink, "is a symbolic link to nothing, not a folder"},
+        {"a file put there while the program runs", false, file, "is a file, not a folder"},
+    };
+    for (const InTheWayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigHome home;
+        const std::string timerFolder = home.Path() + "/OstrelSoftware/Timer";
+        if (c.atStart) {
+            std::filesystem::create_directories(home.Path() + "/OstrelSoftware");
+            c.put(timerFolder);
+        } else {
+            home.Write(Plist("<key>LastMinutes</key><integer>4</integer>"));
+        }
+
+        testing::internal::CaptureStderr();
+        auto program = OpenOn(home, {"[SetSeconds=2]"});
+        ASSERT_TRUE(program->started);
+        EXPECT_TRUE(OpenCompleted(*program->main));
+        EXPECT_EQ(2, program->main->SetSeconds);
+        if (!c.atStart) {
+            EXPECT_EQ(4, program->main->SetMinutes);
+            std::filesystem::remove_all(timerFolder);
+            c.put(timerFolder);
+        }
+        program->Harness().Close(*program->main);
+        std::vector<std::string> said = StderrLines(testing::internal::GetCapturedStderr());
+
+        // One line, before the save that cannot happen, names the folder and what is in its way.
+        ASSERT_EQ(1u, said.size());
+        EXPECT_NE(std::string::npos, said[0].find("neither read nor saved")) << said[0];
+        EXPECT_NE(std::string::npos, said[0].find(timerFolder + " " + c.reason)) << said[0];
+        // What is in the way is left as it is.
+        std::ifstream in(timerFolder);
+        EXPECT_TRUE(
+            std::filesystem::is_symlink(timerFolder) || std::string(std::istreambuf_iterator<char>(in), {}) == "mine");
+    }
+}
+
+TEST(ConfigFile, ASupportFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheSave)
+{
+    for (const char* removed : {"/OstrelSoftware/Timer", "/OstrelSoftware"}) {
+        SCOPED_TRACE(removed);
+        ConfigHome home;
+        auto program = OpenOn(home, {"[SetMinutes=7]"});
+        ASSERT_TRUE(program->started);
+        std::filesystem::remove_all(home.Path() + removed);
+        testing::internal::CaptureStderr();
+        program->Harness().Close(*program->main);
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        std::vector<WrittenEntry> entries = WrittenEntries(home.File());
+        ASSERT_EQ(8u, entries.size());
+        EXPECT_EQ((WrittenEntry {"LastMinutes", "integer", "7"}), entries[2]);
+    }
 }
 
 } // namespace

@@ -103,20 +103,24 @@ TEST_F(KeyboardTest, EscapeAndClearSetTheDrumsBackToZero)
     }
 }
 
-TEST_F(KeyboardTest, CommandWClosesTheWindowInEveryState)
+TEST(Keyboard, CommandWClosesTheWindowInEveryState)
 {
+    // Closing the last window quits, so each state gets a run of its own.
     enum class State { Idle, Running, Paused };
     for (State state : {State::Idle, State::Running, State::Paused}) {
-        Main& w = fw::ImplicitInstance<Main>();
-        harness.Activate(w);
-        SetDrumsOf(w, 0, 1, 0);
+        ProgramRun run;
+        ASSERT_TRUE(run.Start());
+        Main& w = *fw::WindowRegistry::Find<Main>();
+        run.Harness().Activate(w);
+        w.MinutesScroll = 24;
+        w.SubLabelTime();
         if (state != State::Idle)
             w.SubStart();
         if (state == State::Paused)
             w.SubPause();
-        harness.Key("W", {.command = true});
+        run.Harness().Key("W", {.command = true});
         EXPECT_EQ(nullptr, fw::WindowRegistry::Find<Main>()) << static_cast<int>(state);
-        harness.Advance(10);
+        EXPECT_TRUE(run.Harness().Exited()) << static_cast<int>(state);
     }
 }
 

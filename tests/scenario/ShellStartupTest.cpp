@@ -3,12 +3,15 @@
 #include "shell/App.h"
 #include "shell/MainMenu.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/WithoutPermissionOverride.h"
 #include "timer/Main.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -56,25 +59,48 @@ TEST(Startup, NoApplicationDataFolderLeavesTheSupportFolderNil)
     EXPECT_NE(run.Harness().FindWindow("Main"), nullptr);
 }
 
-TEST(Startup, UnreadableInfoPlistLeavesVersionAndFolderNil)
+TEST(Startup, AnUnreadableInfoPlistLeavesVersionAndFolderNilAndSaysSo)
 {
-    // A bundle whose Info.plist exists but cannot be read as a file.
-    fs::path bundle = fs::temp_directory_path() / "ostrel-broken-bundle";
-    fs::remove_all(bundle);
-    fs::create_directories(bundle / "bin");
-    fs::create_directories(bundle / "Info.plist");
-    {
-        ProgramOptions options;
-        options.bundle = bundle.string();
-        ProgramRun run(options);
-        run.Start();
-        EXPECT_TRUE(App().ZRVersion.IsNil());
-        EXPECT_TRUE(App().AppPath.IsNil());
-        EXPECT_FALSE(fs::exists(fs::path(run.ConfigHome()) / "OstrelSoftware"));
-        // The program runs on: the default window is there.
-        EXPECT_NE(run.Harness().FindWindow("Main"), nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& plist) { fs::create_directories(plist); }, "not a file"},
+        // As after an install under a strict umask by another user: the file is there, but not for us.
+        {"no permission to read it",
+            [](const fs::path& plist) {
+                std::ofstream(plist) << "<plist/>";
+                fs::permissions(plist, fs::perms::owner_write);
+            },
+            "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path bundle = fs::temp_directory_path() / "ostrel-broken-bundle";
+        fs::remove_all(bundle);
+        fs::create_directories(bundle / "bin");
+        c.make(bundle / "Info.plist");
+        {
+            ProgramOptions options;
+            options.bundle = bundle.string();
+            ProgramRun run(options);
+            WithoutPermissionOverride asAUser;
+            testing::internal::CaptureStderr();
+            run.Start();
+            run.Harness().Close(*run.Harness().FindWindow("Main"));
+            std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(App().ZRVersion.IsNil());
+            EXPECT_TRUE(App().AppPath.IsNil());
+            EXPECT_FALSE(fs::exists(fs::path(run.ConfigHome()) / "OstrelSoftware"));
+            // One line names the file and the reason, and what it means for the settings.
+            EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+            EXPECT_NE(std::string::npos, said.find((bundle / "Info.plist").string() + ": " + c.reason)) << said;
+            EXPECT_NE(std::string::npos, said.find("the settings will not be read or saved this run")) << said;
+        }
+        fs::remove_all(bundle);
     }
-    fs::remove_all(bundle);
 }
 
 TEST(Startup, VersionRecordComesFromTheBundle)

@@ -218,18 +218,26 @@ TEST_F(AboutBox, MadeWithLogoShowsTheAddressItOpensAsATooltipAfterTheHoverDelay)
     EXPECT_EQ((std::vector<std::string> {Links::ToolkitSite, Links::ToolkitSite}), harness->HelpTagsShown());
 }
 
-TEST_F(AboutBox, AnAppearanceChangeReachesTheHostNameOnlyAtItsNextEvent)
+// The host name takes the new appearance's colour for its state at once: a colour chosen for the dark
+// background would not read on the light one.
+TEST_F(AboutBox, AnAppearanceChangeRecoloursTheHostNameInItsState)
 {
     Start();
     WinAbout& about = Open();
     harness->SetAppearance(true);
-    EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+    EXPECT_EQ(AtRestDark, about.TextWeb.TextColor());
     EXPECT_EQ(fw::ToHexRGBA(DarkGrey), PixelAt("WinAbout", 5, 5));
     EXPECT_EQ(0, PixelsUnlike("WinAbout.CanvasMWV", PicMWVInv(), DarkGrey));
     EnterHostName();
     EXPECT_EQ(HoveredDark, about.TextWeb.TextColor());
+    harness->SetAppearance(false);
+    EXPECT_EQ(HoveredLight, about.TextWeb.TextColor());
     LeaveHostName();
-    EXPECT_EQ(AtRestDark, about.TextWeb.TextColor());
+    EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+    harness->SetAppearance(true);
+    harness->SetAppearance(false);
+    EXPECT_EQ(AtRestLight, about.TextWeb.TextColor());
+    EXPECT_TRUE(ShowsColour("WinAbout.TextWeb", AtRestLight));
 }
 
 // The Help menu's item shows the box modally: the item's handler returns only once the box has closed.

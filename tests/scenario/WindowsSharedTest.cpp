@@ -1,14 +1,19 @@
 // What the quick-help window, the about box and the news window have in common: where they open, the
 // background of the appearance, Command-W and their web links.
 
+#include "framework/core/Invoke.h"
+#include "framework/ui/Application.h"
 #include "framework/ui/Label.h"
+#include "framework/ui/MouseCursor.h"
 #include "framework/ui/WindowInternal.h"
 #include "shell/Links.h"
 #include "shell/resources/ResourceCatalog.h"
+#include "tests/scenario/ConfigFixture.h"
 #include "tests/scenario/WindowsFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -78,6 +83,51 @@ TEST_F(SecondaryWindows, EveryLabelKeepsItsColourInTheLightAppearanceAndReadsInT
                 }
             }
             harness->Close(*window);
+        }
+    }
+}
+
+// What every label of the three windows draws, by "Window.Label".
+std::map<std::string, DrawnLabel> DrawnLabels(fw::Harness& harness)
+{
+    std::map<std::string, DrawnLabel> labels;
+    for (const char* name : g_windows) {
+        fw::Window* window = harness.FindWindow(name);
+        EXPECT_NE(nullptr, window) << name;
+        for (fw::Control* control : window ? window->Controls() : std::vector<fw::Control*> {}) {
+            auto* label = dynamic_cast<fw::Label*>(control);
+            if (label && !label->Text().empty()) {
+                const std::string target = std::string(name) + "." + label->Name();
+                labels[target] = Drawn(harness, harness.Find(target));
+            }
+        }
+    }
+    return labels;
+}
+
+// After a switch of appearance, in either direction, every text of the three windows looks as it does in
+// windows opened in the new appearance: its box and its colour come from the same appearance.
+TEST_F(SecondaryWindows, EveryLabelLooksAfterAnAppearanceSwitchAsWhenOpenedInIt)
+{
+    for (bool toDark : {false, true}) {
+        SCOPED_TRACE(toDark ? "light to dark" : "dark to light");
+        Start(toDark ? ProgramOptions {} : Dark());
+        for (const char* name : g_windows)
+            ASSERT_NE(nullptr, OpenFromMenu(name));
+        harness->SetAppearance(toDark);
+        std::map<std::string, DrawnLabel> switched = DrawnLabels(*harness);
+
+        Start(toDark ? Dark() : ProgramOptions {});
+        for (const char* name : g_windows)
+            ASSERT_NE(nullptr, OpenFromMenu(name));
+        std::map<std::string, DrawnLabel> opened = DrawnLabels(*harness);
+
+        ASSERT_EQ(opened.size(), switched.size());
+        for (const auto& [label, drawn] : opened) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(fw::ToHexRGBA(toDark ? DarkGrey : White), fw::ToHexRGBA(switched[label].background));
+            EXPECT_EQ(fw::ToHexRGBA(drawn.background), fw::ToHexRGBA(switched[label].background));
+            EXPECT_EQ(fw::ToHexRGBA(drawn.text), fw::ToHexRGBA(switched[label].text));
         }
     }
 }
@@ -321,6 +371,92 @@ TEST_F(SecondaryWindows, ClosingOneAfterTheTimerWindowBringsUpANewTimerWindow)
         // The new window read the configuration that the closed one wrote.
         EXPECT_EQ(5, again->SetMinutes);
         EXPECT_EQ(30, again->SetSeconds);
+    }
+}
+
+// A window closed with Command-W while the pointer rests on its link takes the pointing hand with it.
+TEST_F(SecondaryWindows, ClosingAWindowUnderThePointerPutsTheArrowBack)
+{
+    Start();
+    for (const LinkCase& c : LinkCases()) {
+        SCOPED_TRACE(c.link);
+        fw::Window* window = OpenFromMenu(WindowOf(c.link));
+        ASSERT_NE(nullptr, window);
+        harness->Move(Find(c.link), 5, 5);
+        ASSERT_EQ(fw::CursorShape::PointingHand, harness->Cursor());
+        KeyTo(*window, "w", true, true);
+        ASSERT_EQ(nullptr, harness->FindWindow(WindowOf(c.link)));
+        EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+        harness->Activate(*main);
+        harness->Move(Find("Main.ZRButtonStart"), 30, 30);
+        EXPECT_EQ(fw::CursorShape::Arrow, harness->Cursor());
+        EXPECT_EQ(fw::CursorShape::Arrow, fw::CursorShapeOver(Find("Main").window->Controls().front()));
+    }
+}
+
+// Where the help or news window lies when the program ends.
+enum class Place { Behind, InFront, AfterTheTimerWindowClosed };
+
+// How a way of quitting reaches the program: from outside, through the menu bar of any open window (the
+// Quit item), or through that of the active window (its shortcut).
+enum class Through { Outside, AnyMenuBar, ActiveMenuBar };
+
+struct QuitWay {
+    const char* what;
+    Through through;
+    std::function<void(fw::Harness&)> quit;
+};
+
+// Whatever window is open and however the program ends, the settings written are the user's last ones: no
+// timer window comes back to apply the command line again.
+TEST_F(SecondaryWindows, QuittingWithAWindowOpenKeepsTheUsersDuration)
+{
+    const QuitWay ways[] = {
+        {"the Quit item", Through::AnyMenuBar, [](fw::Harness& h) { EXPECT_TRUE(h.ChooseMenu("FileQuit")); }},
+        {"Ctrl+Q", Through::ActiveMenuBar, [](fw::Harness& h) { EXPECT_TRUE(h.Key("q", {.command = true})); }},
+        {"a termination signal", Through::Outside, [](fw::Harness&) { fw::Invoke(fw::QuitApplication); }},
+        {"the end of input", Through::Outside, [](fw::Harness& h) { h.Quit(); }},
+    };
+    for (const std::string window : {"WinHelp", "WinNews"}) {
+        for (Place place : {Place::Behind, Place::InFront, Place::AfterTheTimerWindowClosed}) {
+            for (const QuitWay& way : ways) {
+                // The news window has no menu bar of its own.
+                const bool menuBarReached = window == "WinHelp"
+                    || (way.through == Through::AnyMenuBar && place != Place::AfterTheTimerWindowClosed)
+                    || (way.through == Through::ActiveMenuBar && place == Place::Behind);
+                if (way.through != Through::Outside && !menuBarReached)
+                    continue;
+                SCOPED_TRACE(window + " place " + std::to_string(static_cast<int>(place)) + ", " + way.what);
+                ConfigHome home;
+                ProgramOptions options;
+                options.configHome = home.Path();
+                options.arguments = {"[SetMinutes=3]"};
+                Start(options);
+                ASSERT_EQ(3, main->SetMinutes);
+                harness->Key("4");
+                harness->Key("5");
+                harness->Advance(2000);
+                ASSERT_EQ(0, main->SetMinutes);
+                ASSERT_EQ(45, main->SetSeconds);
+                fw::Window* secondary = OpenFromMenu(window);
+                ASSERT_NE(nullptr, secondary);
+                if (place == Place::Behind)
+                    harness->Activate(*main);
+                if (place == Place::AfterTheTimerWindowClosed)
+                    harness->Close(*main);
+
+                way.quit(*harness);
+                EXPECT_TRUE(harness->Exited());
+                EXPECT_EQ(nullptr, fw::WindowRegistry::Find<Main>());
+
+                // The next start shows what the user left.
+                options.arguments.clear();
+                Start(options);
+                EXPECT_EQ(0, main->SetMinutes);
+                EXPECT_EQ(45, main->SetSeconds);
+                m_run.reset();
+            }
+        }
     }
 }
 

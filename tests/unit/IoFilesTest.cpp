@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -176,6 +177,59 @@ TEST(IoFolderItemTest, PathsAndNames)
     Ref<FolderItem> deep = Ref<FolderItem>::Make(root / "missing/deeper");
     deep->CreateAsFolder();
     EXPECT_FALSE(deep->Exists());
+}
+
+TEST(IoFolderItemTest, CreateFolderPathMakesTheMissingLevelsAndNamesWhatIsInTheWay)
+{
+    TempDir root;
+    Ref<FolderItem> timer = Ref<FolderItem>::Make(root / "config/OstrelSoftware/Timer");
+    timer->CreateFolderPath();
+    EXPECT_TRUE(timer->IsFolder());
+    timer->CreateFolderPath();
+    EXPECT_TRUE(timer->IsFolder()) << "a folder already there is kept";
+
+    struct InTheWay {
+        const char* what;
+        std::function<void(const std::string&)> put;
+        const char* reason;
+    };
+    const InTheWay cases[] = {
+        {"a file", [](const std::string& p) { WriteText(p, "mine"); }, "is a file, not a folder"},
+        {"a dangling link", [](const std::string& p) { fs::create_symlink(p + "-gone", p); },
+            "is a symbolic link to nothing, not a folder"},
+        {"a link to a file",
+            [&](const std::string& p) {
+                WriteText(root / "target", "mine");
+                fs::create_symlink(root / "target", p);
+            },
+            "is a symbolic link to a file, not a folder"},
+    };
+    for (const InTheWay& c : cases) {
+        for (const char* level : {"A", "A/B"}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + level);
+            fs::remove_all(root / "A");
+            fs::create_directories(fs::path(root / level).parent_path());
+            c.put(root / level);
+            try {
+                Ref<FolderItem>::Make(root / "A/B/C")->CreateFolderPath();
+                ADD_FAILURE() << "no exception";
+            } catch (const fw::IOException& error) {
+                EXPECT_EQ(root / level + " " + c.reason, error.what());
+            }
+            // Nothing in the way is touched.
+            EXPECT_TRUE(fs::is_symlink(root / level) || ReadText(root / level) == "mine");
+        }
+    }
+
+    fs::remove_all(root / "A");
+    fs::create_directory(root / "ro");
+    chmod((root / "ro").c_str(), 0500);
+    {
+        WithoutPermissionOverride asAUser;
+        EXPECT_THROW(Ref<FolderItem>::Make(root / "ro/x/y")->CreateFolderPath(), fw::IOException);
+    }
+    chmod((root / "ro").c_str(), 0700);
+    EXPECT_FALSE(fs::exists(root / "ro/x"));
 }
 
 TEST(IoFolderItemTest, MoveAsideNeverReplacesWhatIsThere)

@@ -330,6 +330,59 @@ TEST(UiWindowTest, AWindowThatReopensAnotherOnCloseKeepsTheRunGoingAndQuitStillE
     EXPECT_TRUE(fw::WindowRegistry::OpenWindows().empty());
 }
 
+// Quitting closes the windows front to back; one that reaches the other as it closes finds it open when it
+// lies in front, and makes none when it lies behind: the reference raises instead.
+TEST(UiWindowTest, QuittingMakesNoWindowWhateverTheOrderOfClosing)
+{
+    for (bool helpInFront : {true, false}) {
+        SCOPED_TRACE(helpInFront ? "help in front" : "help behind");
+        fw::Harness h;
+        QuitApp app;
+        ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<PlainWindow>(); }));
+        auto& help = fw::ImplicitInstance<HelpLikeWindow>();
+        h.Activate(helpInFront ? static_cast<fw::Window&>(help) : *fw::WindowRegistry::Find<PlainWindow>());
+        h.Quit();
+        EXPECT_TRUE(h.Exited());
+        EXPECT_TRUE(fw::WindowRegistry::OpenWindows().empty());
+        EXPECT_THROW(fw::ImplicitInstance<PlainWindow>(), fw::NilObjectException);
+    }
+}
+
+// A link-like canvas: entering it sets the application's pointer, leaving it sets it back.
+class LinkWindow : public fw::Window {
+public:
+    fw::Canvas Link;
+    Log log;
+    void Layout() override
+    {
+        SetWidth(200);
+        SetHeight(100);
+    }
+    void CreateControls() override
+    {
+        AddControl(Link, "Link");
+        Link.SetBounds(10, 10, 50, 20);
+        Link.MouseEnter = [this] { log.push_back("enter"); };
+        Link.MouseExit = [this] { log.push_back("exit"); };
+    }
+    void Event_Close() override { log.push_back("close"); }
+};
+
+TEST(UiWindowTest, ClosingAWindowTakesThePointerOffItsControlsFirst)
+{
+    fw::Harness h;
+    QuitApp app;
+    ASSERT_TRUE(h.Start(app, [] { fw::ImplicitInstance<PlainWindow>(); }));
+    auto& w = fw::ImplicitInstance<LinkWindow>();
+    fw::Target link;
+    link.window = &w;
+    link.control = &w.Link;
+    h.Move(link, 5, 5);
+    Log& log = w.log;
+    w.Close();
+    EXPECT_EQ((Log {"enter", "exit", "close"}), log);
+}
+
 // A window whose title canvas is placed in the frame view, as the timer window does.
 class StripWindow : public fw::Window {
 public:
