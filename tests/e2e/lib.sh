@@ -35,11 +35,21 @@ config_home=$(mktemp -d)
 pids=()
 
 cleanup() {
+    local p left=()
     for p in "${pids[@]}"; do
         kill "$p" 2>/dev/null || true
         # A process a test stopped (a frozen server) takes the signal once it runs again.
         kill -CONT "$p" 2>/dev/null || true
     done
+    # A process that does not end on SIGTERM (the failure a check has already reported) is not left behind.
+    sleep 0.5
+    for p in "${pids[@]}"; do
+        kill -0 "$p" 2>/dev/null && left+=("$p")
+    done
+    if [ ${#left[@]} -gt 0 ]; then
+        echo "e2e: killing processes that outlived SIGTERM: ${left[*]}"
+        kill -KILL "${left[@]}" 2>/dev/null || true
+    fi
     rm -rf "$config_home"
 }
 trap cleanup EXIT

@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 #include <utility>
 
@@ -21,15 +23,29 @@ namespace {
 // without a sound card would see at every first sound. They are silenced while the device opens, which may
 // take as long as a sound server makes it; the program's own reports go meanwhile to a copy of the real
 // standard error, kept open for the rest of the run.
+std::atomic<int> g_realStandardError {-1};
+std::atomic<bool> g_silenced {false};
+
 class QuietStandardError {
 public:
     QuietStandardError()
     {
-        static const int real = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        static const int real = [] {
+            int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+            g_realStandardError.store(copy);
+            // A program that ends while the device is still opening (a sound server that never answers)
+            // has its last words, a sanitizer's among them, on the real standard error.
+            std::atexit([] {
+                if (g_silenced.load())
+                    dup2(g_realStandardError.load(), STDERR_FILENO);
+            });
+            return copy;
+        }();
         int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (real >= 0 && null >= 0) {
             std::fflush(stderr);
             RedirectReports(real);
+            g_silenced.store(true);
             dup2(null, STDERR_FILENO);
             m_real = real;
         }
@@ -41,6 +57,7 @@ public:
         if (m_real >= 0) {
             std::fflush(stderr);
             dup2(m_real, STDERR_FILENO);
+            g_silenced.store(false);
             RedirectReports(-1);
         }
     }
