@@ -1,6 +1,8 @@
 #include "framework/backend/gtk/Desktop.h"
 
 #include "framework/backend/gtk/DesktopBackend.h"
+#include "framework/backend/gtk/SessionBusProbe.h"
+#include "framework/core/Report.h"
 #include "framework/ui/System.h"
 
 #include <fontconfig/fontconfig.h>
@@ -14,6 +16,25 @@
 #include <vector>
 
 namespace fw {
+
+namespace {
+
+// GTK's start connects its accessibility bridge to the session bus and waits for the answer without a limit:
+// a bus that takes connections and never answers (a stopped or hung daemon) would keep the program from ever
+// showing a window or honouring a signal. Such a bus cannot carry accessibility anyway; it is left out.
+void KeepAccessibilityOffAFrozenBus()
+{
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus || std::getenv("NO_AT_BRIDGE") || std::getenv("AT_SPI_BUS_ADDRESS"))
+        return;
+    constexpr int kAnswerMillis = 1000;
+    if (SessionBusAnswers(bus, kAnswerMillis))
+        return;
+    setenv("NO_AT_BRIDGE", "1", 1);
+    Report("the session bus does not answer: accessibility is off for this run");
+}
+
+} // namespace
 
 int RunDesktop(int argc, char** argv, const std::function<int()>& program)
 {
@@ -35,6 +56,7 @@ int RunDesktop(int argc, char** argv, const std::function<int()>& program)
     // text measured waits for it; a window opened with a running countdown measures text before it is
     // shown. Done beside GTK's start, it is ready by the time GTK is.
     std::thread fonts([] { FcInit(); });
+    KeepAccessibilityOffAFrozenBus();
     bool started = gtk_init_check(nullptr, nullptr);
     fonts.join();
     if (!started) {
