@@ -32,8 +32,8 @@ public:
                 if (client < 0)
                     return;
                 char words[128];
-                if (read(client, words, sizeof words) > 0)
-                    [[maybe_unused]] ssize_t written = write(client, "OK 1234\r\n", 9);
+                if (read(client, words, sizeof words) > 0) [[maybe_unused]]
+                    ssize_t written = write(client, "OK 1234\r\n", 9);
                 close(client);
             });
     }
