@@ -40,6 +40,15 @@ Modifiers ModifiersOf(guint state)
     return m;
 }
 
+// Device pixels to a window pixel of a frame.
+int ScaleOf(cairo_surface_t* frame)
+{
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(frame, &scaleX, &scaleY);
+    return std::max(static_cast<int>(std::lround(scaleX)), 1);
+}
+
 // Without a compositor the X server ignores alpha and shows premultiplied colours darkened. Showing each
 // pixel's own colour at full opacity keeps a translucent dark band the colour it was painted with. Only the
 // area that changed is copied.
@@ -54,10 +63,8 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
         to = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         area = all;
     }
-    double scaleX = 1;
-    double scaleY = 1;
-    cairo_surface_get_device_scale(from, &scaleX, &scaleY);
-    cairo_surface_set_device_scale(to, scaleX, scaleY);
+    const int scale = ScaleOf(from);
+    cairo_surface_set_device_scale(to, scale, scale);
     cairo_surface_flush(from);
     cairo_surface_flush(to);
     const unsigned char* src = cairo_image_surface_get_data(from);
@@ -81,15 +88,6 @@ void CopyOpaque(cairo_surface_t* from, cairo_surface_t*& to, GdkRectangle area)
         }
     }
     cairo_surface_mark_dirty_rectangle(to, area.x, area.y, area.width, area.height);
-}
-
-// Device pixels to a window pixel of a frame.
-int ScaleOf(cairo_surface_t* frame)
-{
-    double scaleX = 1;
-    double scaleY = 1;
-    cairo_surface_get_device_scale(frame, &scaleX, &scaleY);
-    return std::max(static_cast<int>(std::lround(scaleX)), 1);
 }
 
 // Whether every pixel of the area is opaque, so that copying it shows what laying it over the window's

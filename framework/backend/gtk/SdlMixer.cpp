@@ -22,25 +22,31 @@ namespace {
 // The audio libraries below SDL report each driver they fail to open on the standard error, which a machine
 // without a sound card would see at every first sound. They are silenced while the device opens, which may
 // take as long as a sound server makes it; the program's own reports go meanwhile to a copy of the real
-// standard error, kept open for the rest of the run.
-std::atomic<int> g_realStandardError {-1};
+// standard error.
 std::atomic<bool> g_silenced {false};
+
+// The copy of the real standard error, made at the first silence and kept open for the rest of the run; -1
+// when it cannot be made.
+int RealStandardError()
+{
+    static const int real = [] {
+        int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        // A program that ends while the device is still opening (a sound server that never answers) has its
+        // last words, a sanitizer's among them, on the real standard error.
+        std::atexit([] {
+            if (g_silenced.load())
+                dup2(RealStandardError(), STDERR_FILENO);
+        });
+        return copy;
+    }();
+    return real;
+}
 
 class QuietStandardError {
 public:
     QuietStandardError()
     {
-        static const int real = [] {
-            int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-            g_realStandardError.store(copy);
-            // A program that ends while the device is still opening (a sound server that never answers)
-            // has its last words, a sanitizer's among them, on the real standard error.
-            std::atexit([] {
-                if (g_silenced.load())
-                    dup2(g_realStandardError.load(), STDERR_FILENO);
-            });
-            return copy;
-        }();
+        int real = RealStandardError();
         int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (real >= 0 && null >= 0) {
             std::fflush(stderr);
