@@ -176,6 +176,7 @@ DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
     g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(m_window, "notify::scale-factor", G_CALLBACK(OnScaleChanged), this);
     g_signal_connect(m_window, "map-event", G_CALLBACK(OnMap), this);
+    g_signal_connect(m_window, "unmap-event", G_CALLBACK(OnUnmap), this);
     g_signal_connect(m_area, "realize", G_CALLBACK(OnRealize), this);
     DesktopHelpTags::Attach(m_area, *this);
 
@@ -291,6 +292,7 @@ void DesktopWindow::SetVisible(bool visible)
         if (m_shown)
             gtk_widget_hide(m_window);
         m_shown = false;
+        m_mapped = false;
         m_leftDown = false;
         m_moveArmed = false;
         return;
@@ -361,10 +363,21 @@ void DesktopWindow::MakeNativeAgain(GdkWindow* above, bool focused)
     UpdateVisual();
 }
 
+gboolean DesktopWindow::OnUnmap(GtkWidget* widget, GdkEvent* event, gpointer data)
+{
+    (void)widget, (void)event;
+    static_cast<DesktopWindow*>(data)->m_mapped = false;
+    return FALSE;
+}
+
 gboolean DesktopWindow::OnMap(GtkWidget* widget, GdkEvent* event, gpointer data)
 {
     (void)event;
     auto* self = static_cast<DesktopWindow*>(data);
+    self->m_mapped = true;
+    // The window manager places a window as it maps it: a move asked for before is given its time from now.
+    if (self->m_movePending)
+        self->m_moveRequestedAt = CurrentClock().MonotonicMicros();
     gtk_window_set_focus_on_map(GTK_WINDOW(widget), TRUE);
     if (GdkWindow* sibling = std::exchange(self->m_mapBelow, nullptr)) {
         // The sibling, another program's window, may be gone by now.
@@ -401,6 +414,7 @@ void DesktopWindow::UpdateVisual()
     if (realized) {
         gtk_widget_hide(m_window);
         gtk_widget_unrealize(m_window);
+        m_mapped = false;
     }
     gtk_widget_set_visual(m_window, alpha ? gdk_screen_get_rgba_visual(screen) : gdk_screen_get_system_visual(screen));
     m_alphaVisual = alpha;
@@ -826,6 +840,10 @@ gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event,
 {
     (void)widget;
     auto* self = static_cast<DesktopWindow*>(data);
+    // While the window manager takes a window into its frame, the window's place read back can be that of
+    // a frame not yet placed (the screen's corner): nothing before the map is the user's doing.
+    if (!self->m_mapped)
+        return FALSE;
     int x = event->x;
     int y = event->y;
     self->m_placed = true;

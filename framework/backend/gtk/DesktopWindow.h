@@ -69,6 +69,7 @@ private:
     static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
     static void OnRealize(GtkWidget* widget, gpointer data);
     static gboolean OnMap(GtkWidget* widget, GdkEvent* event, gpointer data);
+    static gboolean OnUnmap(GtkWidget* widget, GdkEvent* event, gpointer data);
     static void OnScaleChanged(GObject* object, GParamSpec* spec, gpointer data);
 
     void StartArmedMove(guint32 time);
@@ -135,6 +136,8 @@ private:
     bool m_alphaVisual = false;
     GdkWindow* m_mapBelow = nullptr;
     bool m_shown = false;
+    // Whether the window manager has mapped the window: only then can the user have moved it.
+    bool m_mapped = false;
     bool m_leftDown = false;
     // Touchpad deltas below one pixel add up until they make one; fractions of a wheel notch, until they
     // make a notch. Kept apart so that a touchpad's leftover never changes a wheel's notch.
