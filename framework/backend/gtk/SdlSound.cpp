@@ -2,11 +2,11 @@
 
 #include "framework/backend/gtk/AudioWorker.h"
 #include "framework/backend/gtk/SdlMixer.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/ResourceLimits.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/TextInputStream.h"
 #include "framework/media/Mp3.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -17,18 +17,11 @@ namespace {
 // The whole file, or nothing when it cannot be read or is larger than a resource may be.
 std::optional<std::string> ReadWhole(const std::string& path)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    try {
+        return TextInputStream::Open(Ref<FolderItem>::Make(path))->ReadAll(static_cast<size_t>(kMaxResourceBytes));
+    } catch (const RuntimeException&) {
         return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0 && bytes.size() <= static_cast<size_t>(kMaxResourceBytes))
-        bytes.append(buffer, static_cast<size_t>(got));
-    close(fd);
-    if (got < 0 || bytes.size() > static_cast<size_t>(kMaxResourceBytes))
-        return std::nullopt;
-    return bytes;
+    }
 }
 
 class SdlVoice final : public SoundVoice {
