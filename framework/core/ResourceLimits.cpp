@@ -34,7 +34,9 @@ bool PngSize(int fd, uint32_t& width, uint32_t& height)
 
 std::string ResourceOversize(const std::string& path)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in a resource's place is left to its loader to refuse instead of
+    // being waited on for a writer that never comes.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {};
     std::string reason;

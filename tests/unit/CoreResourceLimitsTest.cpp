@@ -1,6 +1,7 @@
 #include "framework/core/ResourceLimits.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,4 +54,8 @@ TEST(CoreResourceLimits, RefusesFilesAndPicturesFarBeyondAnyRealSize)
     }
     fs::remove(file);
     EXPECT_EQ(fw::ResourceOversize(file.string()), "") << "a missing file is its loader's to report";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(fw::ResourceOversize(file.string()), "") << "a named pipe with no writer is its loader's to refuse, "
+                                                          "not waited on";
+    fs::remove(file);
 }
