@@ -72,10 +72,15 @@ pass() { echo "e2e: ok: $*"; }
 # registrations) at exit; those are not the program's leaks.
 export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# A window manager announces itself on the root window once it manages the screen.
-wait_wm() {
+# A window manager announces itself on the root window once it manages the screen: the window it names
+# there, empty while none does.
+wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'; }
+# Waits up to 5 s for a window manager's announcement other than PREVIOUS (empty: any).
+wait_wm() { # previous
+    local current
     for _ in $(seq 1 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        current=$(wm_check)
+        [ -n "$current" ] && [ "$current" != "${1:-}" ] && return 0
         sleep 0.1
     done
     return 1
@@ -84,6 +89,19 @@ openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 pids+=("$wm_pid")
 wait_wm || true
+
+# Replaces the running window manager with icewm, its output in LOG; false when icewm has not announced
+# itself within 5 s (the previous one's announcement may outlive it).
+switch_to_icewm() { # log
+    local previous
+    previous=$(wm_check)
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    icewm >"$1" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    wait_wm "$previous"
+}
 
 # "r,g,b": the mean colour of a w x h area of a screenshot at x, y.
 area_colour() { # shot x y w h
