@@ -32,6 +32,11 @@ bool PngSize(int fd, uint32_t& width, uint32_t& height)
 
 } // namespace
 
+std::string SizeOverLimit(int64_t bytes)
+{
+    return bytes > kMaxResourceBytes ? "over " + std::to_string(kMaxResourceBytes >> 20) + " MB" : std::string();
+}
+
 std::string ResourceOversize(const std::string& path)
 {
     // Non-blocking, so that a named pipe in a resource's place is left to its loader to refuse instead of
@@ -44,7 +49,7 @@ std::string ResourceOversize(const std::string& path)
     uint32_t width = 0;
     uint32_t height = 0;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxResourceBytes)
-        reason = "over " + std::to_string(kMaxResourceBytes >> 20) + " MB";
+        reason = SizeOverLimit(info.st_size);
     else if (PngSize(fd, width, height) && (width > kMaxPictureSide || height > kMaxPictureSide))
         reason = std::to_string(width) + " x " + std::to_string(height) + " pixels, over "
             + std::to_string(kMaxPictureSide) + " a side";

@@ -1,7 +1,6 @@
 #include "framework/io/FolderItem.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/ResourceLimits.h"
 #include "framework/media/Sound.h"
 
 #include <fcntl.h>
@@ -143,9 +142,7 @@ Ref<FolderItem> FolderItem::MoveAside(const std::string& suffix) const
 
 Ref<Sound> FolderItem::OpenAsSound() const
 {
-    struct stat info;
-    if (stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !ResourceOversize(m_path).empty())
-        return nullptr;
+    // The file is looked at by the platform's player, which may do it off this thread.
     return Sound::Open(m_path);
 }
 

@@ -35,17 +35,25 @@ std::string TextInputStream::ReadAll(size_t limit)
 {
     if (m_fd < 0)
         throw IOException("the stream is closed");
+    // A read interrupted by a signal is tried again, but not for ever: a file system that answers every read
+    // with an interruption would otherwise hold the reader in a busy loop.
+    constexpr int kInterruptionsInARow = 100;
     std::string text;
     char buffer[16384];
+    int interruptions = 0;
     for (;;) {
         ssize_t n = read(m_fd, buffer, sizeof buffer);
         if (n == 0)
             break;
         if (n < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR && ++interruptions < kInterruptionsInARow)
                 continue;
+            if (errno == EINTR)
+                throw IOException(
+                    "read failed: interrupted " + std::to_string(kInterruptionsInARow) + " times in a row");
             throw IOException(std::string("read failed: ") + std::strerror(errno));
         }
+        interruptions = 0;
         if (static_cast<size_t>(n) > limit - text.size())
             throw IOException("larger than " + std::to_string(limit) + " bytes");
         text.append(buffer, static_cast<size_t>(n));

@@ -20,8 +20,9 @@ public:
     TextInputStream(const TextInputStream&) = delete;
     TextInputStream& operator=(const TextInputStream&) = delete;
 
-    // The rest of the file. Raises IOException on a read error, after Close, and when the rest holds more
-    // than `limit` bytes (so that a file far beyond what the caller expects is never held in memory).
+    // The rest of the file. Raises IOException on a read error (an interrupted read is tried again, a hundred
+    // times in a row at most), after Close, and when the rest holds more than `limit` bytes (so that a file
+    // far beyond what the caller expects is never held in memory).
     std::string ReadAll(size_t limit = SIZE_MAX);
     // Closing twice does nothing.
     void Close();

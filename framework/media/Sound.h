@@ -21,15 +21,16 @@ public:
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Nullptr when the file cannot be read or decoded.
+    // The player says why a file cannot be played, in one line that names it. Nullptr when that is known at
+    // once; a player that looks at the file later, off the caller's thread, gives a voice that never plays.
     virtual std::unique_ptr<SoundVoice> Load(const std::string& path) = 0;
 };
 
 // A sound loaded from a file (held by Ref; made by FolderItem::OpenAsSound).
 class Sound {
 public:
-    // Decoded by the installed platform's player; Nil when the file cannot be decoded. The sound keeps the
-    // voice that player made, so a player outlives the sounds it loaded.
+    // Loaded by the installed platform's player; Nil when the player knows at once that the file cannot be
+    // played. The sound keeps the voice that player made, so a player outlives the sounds it loaded.
     static Ref<Sound> Open(const std::string& path);
 
     explicit Sound(std::unique_ptr<SoundVoice> voice)

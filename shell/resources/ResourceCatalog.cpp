@@ -67,9 +67,8 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
         fw::Report("sound " + resources->NativePath() + "/" + fileName + ": missing");
         throw fw::NilObjectException(std::string("no sound file ") + fileName);
     }
+    // The platform's player says why a sound cannot be played, once it has looked at the file.
     permaSound = file->OpenAsSound();
-    if (!permaSound)
-        fw::Report("sound " + file->NativePath() + ": " + Unusable(*file, "not a sound that can be played"));
     return permaSound;
 }
 

@@ -1,5 +1,7 @@
-#include "framework/backend/gtk/AudioWorker.h"
-#include "framework/backend/gtk/SdlSound.h"
+#include "framework/backend/gtk/audio/AudioWorker.h"
+#include "framework/backend/gtk/audio/Mp3Decoder.h"
+#include "framework/backend/gtk/audio/SdlSound.h"
+#include "framework/media/SoundFile.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ struct Device {
     std::condition_variable released;
     bool openWaits = false;
     bool decodeFails = false;
+    // Reading the file named so waits until Release: a file system that does not answer.
+    std::string readWaitsFor;
     bool open = false;
     bool calledWhileClosed = false;
     int opens = 0;
@@ -38,7 +42,18 @@ struct Device {
     {
         std::lock_guard<std::mutex> lock(mutex);
         openWaits = false;
+        readWaitsFor.clear();
         released.notify_all();
+    }
+    // Every file reads as ten milliseconds of sound, but the one that does not answer, and a file named
+    // "Unreadable.mp3".
+    fw::SoundFile Read(const std::string& path)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait(lock, [&] { return readWaitsFor != path; });
+        if (path == "Unreadable.mp3")
+            return {{}, 0, "read failed: Input/output error"};
+        return {"mp3", 10000, {}};
     }
     // Every channel ends by itself, as a sound that has played to its end.
     void EndAll()
@@ -62,6 +77,13 @@ public:
         : m_device(std::move(device))
     {
     }
+    Prepared Prepare(const std::string& fileBytes) override
+    {
+        std::lock_guard<std::mutex> lock(m_device->mutex);
+        if (m_device->decodeFails)
+            return {{}, "not a sound that can be played: damaged"};
+        return {fileBytes, {}};
+    }
     bool Open() override
     {
         std::unique_lock<std::mutex> lock(m_device->mutex);
@@ -80,7 +102,7 @@ public:
     Chunk Decode(const std::string& bytes) override
     {
         std::lock_guard<std::mutex> lock(Checked());
-        return m_device->decodeFails ? nullptr : const_cast<char*>(bytes.empty() ? "" : "chunk");
+        return const_cast<char*>(bytes.empty() ? "" : "chunk");
     }
     void Free(Chunk) override { }
     int Play(Chunk chunk) override
@@ -133,13 +155,13 @@ bool Eventually(const std::function<bool()>& condition)
 
 // Ten milliseconds of sound, a 50 ms deadline, the device closed after 20 quiet milliseconds.
 constexpr fw::AudioWorker::Timing kQuick {50, 20, 2000};
-constexpr int64_t kLength = 10000;
 
 struct Rig {
     std::shared_ptr<Device> device = std::make_shared<Device>();
     fw::AudioWorker worker;
     explicit Rig(fw::AudioWorker::Timing timing = kQuick)
-        : worker(std::make_unique<FakeMixer>(device), timing)
+        : worker(std::make_unique<FakeMixer>(device), timing,
+            [device = device](const std::string& path) { return device->Read(path); })
     {
     }
 };
@@ -149,7 +171,7 @@ struct Rig {
 TEST(DesktopAudio, ASoundThatEndedByItselfCanBeStoppedAskedAndReplayedOnceTheDeviceClosed)
 {
     Rig rig;
-    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    auto voice = rig.worker.Add("Alarm.mp3");
     rig.worker.Play(voice);
     EXPECT_TRUE(voice->IsPlaying());
     ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
@@ -174,7 +196,7 @@ TEST(DesktopAudio, APlayTheAudioSystemNeverStartsIsGivenUpWithOneLineAndNothingW
 {
     Rig rig;
     rig.device->openWaits = true;
-    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    auto voice = rig.worker.Add("Alarm.mp3");
     testing::internal::CaptureStderr();
     rig.worker.Play(voice);
     EXPECT_TRUE(voice->IsPlaying());
@@ -190,7 +212,7 @@ TEST(DesktopAudio, APlayTheAudioSystemNeverStartsIsGivenUpWithOneLineAndNothingW
     rig.worker.Play(voice);
     rig.worker.Stop(voice);
     EXPECT_FALSE(voice->IsPlaying());
-    auto later = rig.worker.Add("Click.mp3", "mp3", kLength);
+    auto later = rig.worker.Add("Click.mp3");
     rig.worker.Play(later);
     rig.device->Release();
     ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
@@ -216,10 +238,10 @@ TEST(DesktopAudio, OnlyTheLatestRequestPlays)
     for (const Case& c : cases) {
         Rig rig({5000, 20, 2000});
         rig.device->openWaits = true;
-        auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+        auto voice = rig.worker.Add("Alarm.mp3");
         c.requests(rig.worker, voice);
         // A sound asked for after them shows when the audio thread has gone through them all.
-        auto marker = rig.worker.Add("Click.mp3", "mp3", kLength);
+        auto marker = rig.worker.Add("Click.mp3");
         rig.worker.Play(marker);
         rig.device->Release();
         ASSERT_TRUE(Eventually([&] { return marker->IsPlaying() && rig.device->Read(&Device::plays) >= 1; })) << c.name;
@@ -228,19 +250,19 @@ TEST(DesktopAudio, OnlyTheLatestRequestPlays)
     }
 }
 
-TEST(DesktopAudio, ASoundTheDeviceCannotDecodeIsToldOnceAndNeverPlays)
+TEST(DesktopAudio, ASoundThatCannotBeDecodedIsToldOnceAndNeverPlays)
 {
     Rig rig;
     rig.device->decodeFails = true;
     testing::internal::CaptureStderr();
-    auto voice = rig.worker.Add("Broken.mp3", "not audio", kLength);
+    auto voice = rig.worker.Add("Broken.mp3");
     rig.worker.Play(voice);
     bool ended = Eventually([&] { return !voice->IsPlaying(); });
     rig.worker.Play(voice);
     bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
     std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(ended && endedAgain);
-    EXPECT_NE(said.find("sound Broken.mp3: not a sound that can be played\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("sound Broken.mp3: not a sound that can be played: damaged\n"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(rig.device->Read(&Device::plays), 0);
 }
@@ -249,11 +271,77 @@ TEST(DesktopAudio, ASoundWhoseEndIsNeverAnnouncedStopsCountingAsPlayingAfterItsL
 {
     // A device gone under a playing sound: its channel never ends, and the end is never announced.
     Rig rig({50, 20, 30});
-    auto voice = rig.worker.Add("Alarm.mp3", "mp3", kLength);
+    auto voice = rig.worker.Add("Alarm.mp3");
     rig.worker.Play(voice);
     ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
     ASSERT_TRUE(Eventually([&] { return !voice->IsPlaying(); }));
     EXPECT_TRUE(rig.device->Read(&Device::channels).empty());
+}
+
+TEST(DesktopAudio, AFileThatDoesNotAnswerHoldsNeitherTheProgramNorOtherSounds)
+{
+    Rig rig;
+    rig.device->readWaitsFor = "Alarm.mp3";
+    auto click = rig.worker.Add("Click.mp3");
+    auto alarm = rig.worker.Add("Alarm.mp3");
+    testing::internal::CaptureStderr();
+    rig.worker.Play(alarm);
+    EXPECT_TRUE(alarm->IsPlaying());
+    bool givenUp = Eventually([&] { return !alarm->IsPlaying(); });
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(givenUp);
+    EXPECT_NE(said.find("sound Alarm.mp3: its file could not be read within 50 ms; given up (the file system does "
+                        "not answer)\n"),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    // The audio thread is not held by the read: a sound read before still plays.
+    rig.worker.Play(click);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
+    EXPECT_EQ(rig.device->Read(&Device::plays), 1) << "the given-up alarm never starts";
+
+    // Once the file system answers, the alarm plays when asked again.
+    rig.device->Release();
+    rig.worker.Play(alarm);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 2; }));
+    EXPECT_TRUE(alarm->IsPlaying());
+}
+
+TEST(DesktopAudio, AnUnreadableFileIsToldOnceWithItsReasonAndNeverPlays)
+{
+    Rig rig;
+    testing::internal::CaptureStderr();
+    auto voice = rig.worker.Add("Unreadable.mp3");
+    rig.worker.Play(voice);
+    bool ended = Eventually([&] { return !voice->IsPlaying(); });
+    rig.worker.Play(voice);
+    bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended && endedAgain);
+    EXPECT_NE(said.find("sound Unreadable.mp3: read failed: Input/output error\n"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(rig.device->Read(&Device::opens), 0) << "no device is opened for a sound that cannot play";
+}
+
+TEST(DesktopAudio, APlayGivenUpWhileTheDeviceOpenedIsNeverStarted)
+{
+    Rig rig;
+    auto voice = rig.worker.Add("Alarm.mp3");
+    // Read before the device is asked for, so that only the open holds the play.
+    rig.worker.Stop(voice);
+    rig.device->openWaits = true;
+    testing::internal::CaptureStderr();
+    rig.worker.Play(voice);
+    bool givenUp = Eventually([&] { return !voice->IsPlaying(); });
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(givenUp);
+    rig.device->Release();
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::opens) == 1; }));
+    // Whatever the audio thread does next happens within the quiet time that closes the device.
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::closes) == 1; }));
+    EXPECT_EQ(rig.device->Read(&Device::plays), 0);
+    EXPECT_FALSE(voice->IsPlaying());
 }
 
 // The real mixer on SDL's silent driver: the sequence that reached a closed mixer before.
@@ -272,5 +360,51 @@ TEST(DesktopAudio, TheRealMixerSurvivesASoundThatEndedBeforeTheDeviceClosed)
     click->Play();
     EXPECT_TRUE(click->IsPlaying());
     ASSERT_TRUE(Eventually([&] { return !click->IsPlaying(); }));
-    EXPECT_EQ(player.Load(std::string(OSTREL_TEST_BUNDLE) + "/Resources/PicTimer.png"), nullptr);
+
+    // A picture where a sound should be: one line with the reason, and it never plays.
+    testing::internal::CaptureStderr();
+    auto picture = player.Load(std::string(OSTREL_TEST_BUNDLE) + "/Resources/PicTimer.png");
+    ASSERT_TRUE(picture);
+    picture->Play();
+    bool ended = Eventually([&] { return !picture->IsPlaying(); });
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended);
+    EXPECT_NE(said.find("PicTimer.png: not a sound that can be played: no MPEG audio in it\n"), std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// The decoder is quiet: bit rot in a sound costs at most the program's own line, never a report of each bad
+// frame from the decoder on the standard error.
+TEST(DesktopAudio, TheMp3DecoderSaysNothingOfItsOwnAboutADamagedSound)
+{
+    fw::SoundFile alarm = fw::ReadSoundFile(std::string(OSTREL_TEST_BUNDLE) + "/Resources/Alarm.mp3");
+    ASSERT_EQ(alarm.problem, "");
+    std::string rotten = alarm.bytes;
+    uint32_t seed = 1;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        size_t at = 1000 + (seed >> 8) % (rotten.size() - 1000);
+        rotten[at] = static_cast<char>(rotten[at] ^ (1 << (seed % 8)));
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"whole", alarm.bytes},
+        {"bit rot", rotten},
+        {"cut short", alarm.bytes.substr(0, alarm.bytes.size() / 3)},
+        {"only its first frame's header", alarm.bytes.substr(0, 4)},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        fw::DecodedMp3 decoded = fw::DecodeMp3(c.bytes);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        EXPECT_TRUE(!decoded.wav.empty() || !decoded.problem.empty()) << c.what;
+    }
+    fw::DecodedMp3 whole = fw::DecodeMp3(alarm.bytes);
+    EXPECT_EQ(whole.problem, "");
+    ASSERT_GT(whole.wav.size(), 44u);
+    EXPECT_EQ(whole.wav.substr(0, 4), "RIFF");
 }

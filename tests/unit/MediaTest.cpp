@@ -8,6 +8,7 @@
 #include "framework/media/Sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -149,11 +150,35 @@ TEST_F(MediaSoundTest, PlayingListsTheSoundsInTheOrderTheyStarted)
     alarm->Stop();
 }
 
-TEST_F(MediaSoundTest, MissingOrUndecodableFilesGiveNil)
+TEST_F(MediaSoundTest, AFileThatCannotBePlayedGivesNilAndOneLineWithItsReason)
 {
-    EXPECT_TRUE(Ref<fw::FolderItem>::Make(dir + "/Missing.mp3")->OpenAsSound().IsNil());
-    EXPECT_TRUE(Write("Text.mp3", "not a sound at all")->OpenAsSound().IsNil());
-    EXPECT_TRUE(Ref<fw::FolderItem>::Make(dir)->OpenAsSound().IsNil());
+    Write("Text.mp3", "not a sound at all");
+    Write("Large.mp3", std::string((size_t {16} << 20) + 1, '\0'));
+    fs::create_symlink(dir + "/Gone.mp3", dir + "/Dangling.mp3");
+    fs::create_symlink(dir + "/Loop.mp3", dir + "/Loop.mp3");
+    fs::create_directory(dir + "/Folder.mp3");
+    mkfifo((dir + "/Pipe.mp3").c_str(), 0600);
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Missing.mp3", "cannot be opened: No such file or directory"},
+        {"Dangling.mp3", "cannot be opened: No such file or directory"},
+        {"Loop.mp3", "cannot be opened: Too many levels of symbolic links"},
+        {"Folder.mp3", "a folder, not a sound file"},
+        {"Pipe.mp3", "a named pipe, not a sound file"},
+        {"Large.mp3", "over 16 MB, refused"},
+        {"Text.mp3", "not a sound that can be played: no MPEG audio in it"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        bool nil = Ref<fw::FolderItem>::Make(dir + "/" + c.file)->OpenAsSound().IsNil();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(nil) << c.file;
+        EXPECT_EQ(said,
+            std::string(program_invocation_short_name) + ": sound " + dir + "/" + c.file + ": " + c.reason + "\n");
+    }
 }
 
 TEST(MediaDockTest, UpdateNowShowsTheTileAsDrawnSoFar)

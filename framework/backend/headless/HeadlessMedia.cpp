@@ -1,9 +1,9 @@
 #include "framework/backend/headless/HeadlessMedia.h"
 
 #include "framework/core/Clock.h"
+#include "framework/core/Report.h"
 #include "framework/io/FolderItem.h"
-#include "framework/io/TextInputStream.h"
-#include "framework/media/Mp3.h"
+#include "framework/media/SoundFile.h"
 
 #include <cairo.h>
 
@@ -23,18 +23,12 @@ HeadlessMedia& HeadlessMedia::Instance()
 
 std::unique_ptr<SoundVoice> HeadlessMedia::Load(const std::string& path)
 {
-    auto file = Ref<FolderItem>::Make(path);
-    std::string bytes;
-    try {
-        auto stream = TextInputStream::Open(file);
-        bytes = stream->ReadAll();
-    } catch (const RuntimeException&) {
+    SoundFile file = ReadSoundFile(path);
+    if (!file.problem.empty()) {
+        Report("sound " + path + ": " + file.problem);
         return nullptr;
     }
-    std::optional<int64_t> length = Mp3DurationMicros(bytes);
-    if (!length)
-        return nullptr;
-    return std::make_unique<HeadlessVoice>(file->Name(), *length);
+    return std::make_unique<HeadlessVoice>(Ref<FolderItem>::Make(path)->Name(), file.lengthMicros);
 }
 
 void HeadlessMedia::Open(const std::string& url)

@@ -1,4 +1,4 @@
-#include "framework/backend/gtk/AudioWorker.h"
+#include "framework/backend/gtk/audio/AudioWorker.h"
 
 #include "framework/core/Report.h"
 
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,10 +17,8 @@
 
 namespace fw {
 
-AudioVoice::AudioVoice(std::string name, std::string bytes, int64_t lengthMicros)
+AudioVoice::AudioVoice(std::string name)
     : m_name(std::move(name))
-    , m_lengthMicros(lengthMicros)
-    , m_bytes(std::move(bytes))
 {
 }
 
@@ -57,11 +56,14 @@ void AudioVoice::Ended(uint64_t request)
 // when the thread never comes back from the audio system.
 class AudioThread {
 public:
-    enum class Kind { Decode, Play, Halt, Remove };
+    enum class Kind { Loaded, Play, Halt, Remove };
     struct Command {
         Kind kind;
         std::shared_ptr<AudioVoice> voice;
         uint64_t request = 0;
+        // Loaded: what the reading thread made of the file.
+        std::string bytes;
+        int64_t lengthMicros = 0;
     };
 
     AudioThread(std::unique_ptr<AudioMixer> mixer, AudioWorker::Timing timing)
@@ -80,6 +82,9 @@ public:
         self->m_mixer->OnChannelEnd([raw = self.get()] { raw->Wake(); });
         std::thread([self] { self->Run(); }).detach();
     }
+
+    // Safe from the reading thread, beside the audio thread's own calls.
+    AudioMixer& Mixer() { return *m_mixer; }
 
     void Post(Command command)
     {
@@ -139,13 +144,18 @@ private:
         return static_cast<int>(std::clamp<int64_t>(wait, 0, 1000));
     }
 
-    void Handle(const Command& command)
+    void Handle(Command& command)
     {
         AudioVoice& voice = *command.voice;
         switch (command.kind) {
-        case Kind::Decode:
-            if (EnsureOpen())
-                Decode(voice);
+        case Kind::Loaded:
+            voice.m_loaded = true;
+            voice.m_bytes = std::move(command.bytes);
+            voice.m_lengthMicros = command.lengthMicros;
+            voice.m_undecodable = voice.m_bytes.empty();
+            // A play asked for while the file was being read starts now.
+            if (uint64_t request = voice.PendingRequest())
+                Play(command.voice, request);
             break;
         case Kind::Play:
             Play(command.voice, command.request);
@@ -203,12 +213,16 @@ private:
     void Play(const std::shared_ptr<AudioVoice>& shared, uint64_t request)
     {
         AudioVoice& voice = *shared;
-        if (!voice.Wanted(request))
+        // Not yet read: the file's arrival starts it.
+        if (!voice.Wanted(request) || !voice.m_loaded)
             return;
-        if (!EnsureOpen()) {
+        if (voice.m_undecodable || !EnsureOpen()) {
             voice.GiveUp(request);
             return;
         }
+        // Opening the device may have taken longer than the ready deadline, or the sound was asked again.
+        if (!voice.Wanted(request))
+            return;
         Decode(voice);
         Halt(voice);
         int channel = voice.m_chunk ? m_mixer->Play(voice.m_chunk) : -1;
@@ -282,11 +296,76 @@ private:
     int64_t m_quietSince = -1;
 };
 
-AudioWorker::AudioWorker(std::unique_ptr<AudioMixer> mixer, Timing timing)
+// Reads sound files one after another on a thread of its own. It lives as long as the thread does.
+class ReadingThread {
+public:
+    ReadingThread(std::shared_ptr<AudioThread> audio, AudioWorker::FileReader reader)
+        : m_audio(std::move(audio))
+        , m_reader(std::move(reader))
+    {
+    }
+
+    static void Start(const std::shared_ptr<ReadingThread>& self)
+    {
+        std::thread([self] { self->Run(); }).detach();
+    }
+
+    void Post(std::shared_ptr<AudioVoice> voice)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(std::move(voice));
+        }
+        m_posted.notify_one();
+    }
+
+private:
+    [[noreturn]] void Run()
+    {
+        for (;;) {
+            std::shared_ptr<AudioVoice> voice;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_posted.wait(lock, [&] { return !m_queue.empty(); });
+                voice = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            Read(voice);
+        }
+    }
+
+    void Read(const std::shared_ptr<AudioVoice>& voice)
+    {
+        SoundFile file = m_reader(voice->Name());
+        AudioMixer::Prepared prepared;
+        if (file.problem.empty())
+            prepared = m_audio->Mixer().Prepare(file.bytes);
+        const std::string& problem = file.problem.empty() ? prepared.problem : file.problem;
+        if (!problem.empty())
+            Report("sound " + voice->Name() + ": " + problem);
+        voice->m_read.store(true);
+        m_audio->Post({AudioThread::Kind::Loaded, voice, 0, std::move(prepared.bytes), file.lengthMicros});
+    }
+
+    std::shared_ptr<AudioThread> m_audio;
+    AudioWorker::FileReader m_reader;
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<std::shared_ptr<AudioVoice>> m_queue;
+};
+
+AudioWorker::AudioWorker(std::unique_ptr<AudioMixer> mixer, Timing timing, FileReader reader)
     : m_thread(std::make_shared<AudioThread>(std::move(mixer), timing))
+    , m_reader(std::make_shared<ReadingThread>(m_thread, std::move(reader)))
     , m_timing(timing)
 {
     AudioThread::Start(m_thread);
+    ReadingThread::Start(m_reader);
+}
+
+AudioWorker::AudioWorker(std::unique_ptr<AudioMixer> mixer, Timing timing)
+    : AudioWorker(std::move(mixer), timing, ReadSoundFile)
+{
 }
 
 AudioWorker::AudioWorker(std::unique_ptr<AudioMixer> mixer)
@@ -294,10 +373,10 @@ AudioWorker::AudioWorker(std::unique_ptr<AudioMixer> mixer)
 {
 }
 
-std::shared_ptr<AudioVoice> AudioWorker::Add(std::string name, std::string bytes, int64_t lengthMicros)
+std::shared_ptr<AudioVoice> AudioWorker::Add(std::string path)
 {
-    auto voice = std::make_shared<AudioVoice>(std::move(name), std::move(bytes), lengthMicros);
-    m_thread->Post({AudioThread::Kind::Decode, voice});
+    auto voice = std::make_shared<AudioVoice>(std::move(path));
+    m_reader->Post(voice);
     return voice;
 }
 
@@ -310,16 +389,20 @@ struct AudioWorker::Deadline {
 int AudioWorker::OnDeadline(void* data)
 {
     auto* deadline = static_cast<Deadline*>(data);
-    if (deadline->voice->GiveUp(deadline->request))
-        Report("sound " + deadline->voice->Name() + ": the audio system did not start it within "
-            + std::to_string(deadline->millis) + " ms; given up");
+    const AudioVoice& voice = *deadline->voice;
+    if (deadline->voice->GiveUp(deadline->request)) {
+        std::string within = " within " + std::to_string(deadline->millis) + " ms; given up";
+        Report("sound " + voice.Name() + ": "
+            + (voice.m_read.load() ? "the audio system did not start it" + within
+                                   : "its file could not be read" + within + " (the file system does not answer)"));
+    }
     return G_SOURCE_REMOVE;
 }
 
 void AudioWorker::Play(const std::shared_ptr<AudioVoice>& voice)
 {
     uint64_t request = voice->RequestPlay();
-    m_thread->Post({AudioThread::Kind::Play, voice, request});
+    m_thread->Post({AudioThread::Kind::Play, voice, request, {}, 0});
     g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(m_timing.readyMillis), OnDeadline,
         new Deadline {voice, request, m_timing.readyMillis},
         [](gpointer data) { delete static_cast<Deadline*>(data); });
@@ -328,13 +411,13 @@ void AudioWorker::Play(const std::shared_ptr<AudioVoice>& voice)
 void AudioWorker::Stop(const std::shared_ptr<AudioVoice>& voice)
 {
     voice->RequestStop();
-    m_thread->Post({AudioThread::Kind::Halt, voice});
+    m_thread->Post({AudioThread::Kind::Halt, voice, 0, {}, 0});
 }
 
 void AudioWorker::Remove(const std::shared_ptr<AudioVoice>& voice)
 {
     voice->RequestStop();
-    m_thread->Post({AudioThread::Kind::Remove, voice});
+    m_thread->Post({AudioThread::Kind::Remove, voice, 0, {}, 0});
 }
 
 } // namespace fw

@@ -1,4 +1,4 @@
-#include "framework/backend/gtk/DesktopMedia.h"
+#include "framework/backend/gtk/audio/DesktopMedia.h"
 
 namespace fw {
 

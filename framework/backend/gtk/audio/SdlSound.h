@@ -10,8 +10,8 @@ namespace fw {
 class AudioWorker;
 
 // Sounds on the desktop through SDL2_mixer, played on an audio thread of their own (AudioWorker): loading
-// reads and checks the file on the caller's thread and returns at once, decoding and playing happen when the
-// audio system is ready, and nothing the program calls ever waits on it.
+// returns at once, the file is read, checked and decoded on a reading thread, playing happens when the audio
+// system is ready, and nothing the program calls ever waits on the file system or the audio system.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     SdlSoundPlayer();
@@ -19,7 +19,8 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    // Nullptr when the file cannot be read, is over the resource size limit or holds no MPEG audio.
+    // Never nullptr: a file that turns out not to be playable (unreadable, over the resource size limit, no
+    // MPEG audio) is said in one line by the reading thread, and its voice never plays.
     std::unique_ptr<SoundVoice> Load(const std::string& path) override;
 
 private:

@@ -1,17 +1,14 @@
-#include "framework/backend/gtk/SdlMixer.h"
+#include "framework/backend/gtk/audio/SdlMixer.h"
 
+#include "framework/backend/gtk/audio/Mp3Decoder.h"
 #include "framework/core/Report.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -19,68 +16,13 @@ namespace fw {
 
 namespace {
 
-// The audio libraries below SDL report each driver they fail to open on the standard error, which a machine
-// without a sound card would see at every first sound. They are silenced while the device opens, which may
-// take as long as a sound server makes it; the program's own reports go meanwhile to a copy of the real
-// standard error.
-std::atomic<bool> g_silenced {false};
-
-// The copy of the real standard error, made at the first silence and kept open for the rest of the run; -1
-// when it cannot be made.
-int RealStandardError()
-{
-    static const int real = [] {
-        int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-        // A program that ends while the device is still opening (a sound server that never answers) has its
-        // last words, a sanitizer's among them, on the real standard error.
-        std::atexit([] {
-            if (g_silenced.load())
-                dup2(RealStandardError(), STDERR_FILENO);
-        });
-        return copy;
-    }();
-    return real;
-}
-
-class QuietStandardError {
-public:
-    QuietStandardError()
-    {
-        int real = RealStandardError();
-        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (real >= 0 && null >= 0) {
-            std::fflush(stderr);
-            RedirectReports(real);
-            g_silenced.store(true);
-            dup2(null, STDERR_FILENO);
-            m_real = real;
-        }
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStandardError()
-    {
-        if (m_real >= 0) {
-            std::fflush(stderr);
-            dup2(m_real, STDERR_FILENO);
-            g_silenced.store(false);
-            RedirectReports(-1);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int m_real = -1;
-};
-
 struct SdlApi {
     decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
+    decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction;
+    decltype(&SDL_GetError) GetError;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
     decltype(&SDL_RWFromConstMem) RWFromConstMem;
-    decltype(&Mix_Init) Init;
-    decltype(&Mix_Quit) Quit;
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_AllocateChannels) AllocateChannels;
@@ -107,11 +49,11 @@ const SdlApi* Sdl()
             complete = complete && function != nullptr;
         };
         bind(loaded.SetHintWithPriority, "SDL_SetHintWithPriority");
+        bind(loaded.LogSetOutputFunction, "SDL_LogSetOutputFunction");
+        bind(loaded.GetError, "SDL_GetError");
         bind(loaded.InitSubSystem, "SDL_InitSubSystem");
         bind(loaded.QuitSubSystem, "SDL_QuitSubSystem");
         bind(loaded.RWFromConstMem, "SDL_RWFromConstMem");
-        bind(loaded.Init, "Mix_Init");
-        bind(loaded.Quit, "Mix_Quit");
         bind(loaded.OpenAudio, "Mix_OpenAudio");
         bind(loaded.CloseAudio, "Mix_CloseAudio");
         bind(loaded.AllocateChannels, "Mix_AllocateChannels");
@@ -136,6 +78,31 @@ void ChannelFinished(int)
         g_wake();
 }
 
+// The audio libraries have their say through their own hooks, which drop it: SDL's log, and ALSA's report
+// of each card and configuration entry it fails to find (which a machine without a sound card would see at
+// every first sound). Why a device could not be had comes back from SDL_GetError instead, and the program
+// says it in its own words. Standard error itself is never touched: it belongs to the whole process.
+void DropLog(void*, int, SDL_LogPriority, const char*) { }
+extern "C" void DropAlsaError(const char*, int, const char*, int, const char*, ...) { }
+
+void QuietLibraries()
+{
+    Sdl()->LogSetOutputFunction(DropLog, nullptr);
+    // The same library SDL loads for its ALSA driver, when it is there: the handler stays with it.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(DropAlsaError);
+    }
+}
+
+// Whether the user chose SDL's silent driver: silence is then what was asked for, not a fault to tell.
+bool SilenceChosen()
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && std::string(driver) == "dummy";
+}
+
 bool OpenMixer()
 {
     return Sdl()->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
@@ -147,10 +114,8 @@ bool InitialiseAndOpen()
     Sdl()->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     if (Sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    Sdl()->Init(MIX_INIT_MP3);
     if (OpenMixer())
         return true;
-    Sdl()->Quit();
     Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -161,13 +126,19 @@ bool SdlMixer::Open()
 {
     if (!Sdl())
         return false;
-    QuietStandardError quiet;
     if (!m_initialised) {
+        QuietLibraries();
         m_initialised = InitialiseAndOpen();
         if (!m_initialised) {
-            // No usable device (no sound server, no card): the silent driver still runs the mixer in real time.
+            // No usable device (no sound server, no card, a driver named that does not exist): the silent
+            // driver still runs the mixer in real time, so that sounds take their time. An alarm nobody will
+            // hear is said, once.
+            std::string why = Sdl()->GetError();
             Sdl()->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
             m_initialised = InitialiseAndOpen();
+            if (m_initialised && !SilenceChosen())
+                Report(
+                    "no audio output (" + (why.empty() ? std::string("no device") : why) + "): the alarms are silent");
         }
         if (!m_initialised)
             return false;
@@ -184,6 +155,12 @@ void SdlMixer::Close()
 {
     Sdl()->HaltChannel(-1);
     Sdl()->CloseAudio();
+}
+
+AudioMixer::Prepared SdlMixer::Prepare(const std::string& fileBytes)
+{
+    DecodedMp3 decoded = DecodeMp3(fileBytes);
+    return {std::move(decoded.wav), std::move(decoded.problem)};
 }
 
 AudioMixer::Chunk SdlMixer::Decode(const std::string& bytes)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/backend/gtk/GioUrlOpener.h"
-#include "framework/backend/gtk/SdlSound.h"
+#include "framework/backend/gtk/audio/SdlSound.h"
 #include "framework/io/Script.h"
 
 namespace fw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/backend/gtk/AudioMixer.h"
+#include "framework/backend/gtk/audio/AudioMixer.h"
 
 namespace fw {
 
@@ -9,6 +9,8 @@ namespace fw {
 // be opened, SDL's silent driver stands in, so that sounds still take their time.
 class SdlMixer final : public AudioMixer {
 public:
+    // MP3 files, through libmpg123 (Mp3Decoder), into WAV that SDL2_mixer converts when the device is open.
+    Prepared Prepare(const std::string& fileBytes) override;
     bool Open() override;
     void Close() override;
     Chunk Decode(const std::string& bytes) override;

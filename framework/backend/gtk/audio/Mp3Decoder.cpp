@@ -1,0 +1,186 @@
+#include "framework/backend/gtk/audio/Mp3Decoder.h"
+
+#include <dlfcn.h>
+#include <mpg123.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
+
+namespace fw {
+
+namespace {
+
+struct Mpg123Api {
+    decltype(&mpg123_init) Init;
+    decltype(&mpg123_new) New;
+    decltype(&mpg123_delete) Delete;
+    decltype(&mpg123_param2) Param;
+    decltype(&mpg123_rates) Rates;
+    decltype(&mpg123_format_none) FormatNone;
+    decltype(&mpg123_format) Format;
+    decltype(&mpg123_open_feed) OpenFeed;
+    decltype(&mpg123_feed) Feed;
+    decltype(&mpg123_read) Read;
+    decltype(&mpg123_getformat) GetFormat;
+    decltype(&mpg123_strerror) StrError;
+};
+
+// The loaded library, or nullptr when it is missing (the sounds then cannot be played).
+const Mpg123Api* Mpg123()
+{
+    static const Mpg123Api* api = []() -> const Mpg123Api* {
+        void* lib = dlopen("libmpg123.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Mpg123Api loaded;
+        bool complete = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(lib, name));
+            complete = complete && function != nullptr;
+        };
+        bind(loaded.Init, "mpg123_init");
+        bind(loaded.New, "mpg123_new");
+        bind(loaded.Delete, "mpg123_delete");
+        bind(loaded.Param, "mpg123_param2");
+        bind(loaded.Rates, "mpg123_rates");
+        bind(loaded.FormatNone, "mpg123_format_none");
+        bind(loaded.Format, "mpg123_format");
+        bind(loaded.OpenFeed, "mpg123_open_feed");
+        bind(loaded.Feed, "mpg123_feed");
+        bind(loaded.Read, "mpg123_read");
+        bind(loaded.GetFormat, "mpg123_getformat");
+        bind(loaded.StrError, "mpg123_strerror");
+        if (!complete || loaded.Init() != MPG123_OK)
+            return nullptr;
+        return &loaded;
+    }();
+    return api;
+}
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A canonical 16-bit PCM WAV file around the samples.
+std::string Wav(const std::string& samples, long rate, int channels)
+{
+    auto size = static_cast<uint32_t>(samples.size());
+    auto sampleRate = static_cast<uint32_t>(rate);
+    auto blockAlign = static_cast<uint32_t>(channels * 2);
+    std::string wav = "RIFF";
+    PutLittleEndian(wav, 36 + size, 4);
+    wav += "WAVEfmt ";
+    PutLittleEndian(wav, 16, 4);
+    PutLittleEndian(wav, 1, 2);
+    PutLittleEndian(wav, static_cast<uint32_t>(channels), 2);
+    PutLittleEndian(wav, sampleRate, 4);
+    PutLittleEndian(wav, sampleRate * blockAlign, 4);
+    PutLittleEndian(wav, blockAlign, 2);
+    PutLittleEndian(wav, 16, 2);
+    wav += "data";
+    PutLittleEndian(wav, size, 4);
+    wav.append(samples);
+    return wav;
+}
+
+std::string Seconds(size_t bytes, long rate, int channels)
+{
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%.1f s", static_cast<double>(bytes) / (2.0 * channels * static_cast<double>(rate)));
+    return text;
+}
+
+class Handle {
+public:
+    Handle()
+        : m_handle(Mpg123()->New(nullptr, nullptr))
+    {
+    }
+    ~Handle()
+    {
+        if (m_handle)
+            Mpg123()->Delete(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    mpg123_handle* get() const { return m_handle; }
+
+private:
+    mpg123_handle* m_handle;
+};
+
+} // namespace
+
+DecodedMp3 DecodeMp3(const std::string& bytes)
+{
+    DecodedMp3 decoded;
+    const Mpg123Api* api = Mpg123();
+    if (!api) {
+        decoded.problem = "not a sound that can be played: the MP3 decoder (libmpg123) is missing";
+        return decoded;
+    }
+    Handle handle;
+    mpg123_handle* mh = handle.get();
+    if (!mh) {
+        decoded.problem = "not a sound that can be played: the MP3 decoder did not start";
+        return decoded;
+    }
+    // Any rate and channel count the file has, as 16-bit samples: the mixer converts them to the device's.
+    api->Param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    api->FormatNone(mh);
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    api->Rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i)
+        api->Format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (api->OpenFeed(mh) != MPG123_OK
+        || api->Feed(mh, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != MPG123_OK) {
+        decoded.problem = std::string("not a sound that can be played: ") + api->StrError(mh);
+        return decoded;
+    }
+
+    std::string samples;
+    long rate = 0;
+    int channels = 0;
+    std::string damage;
+    unsigned char buffer[32768];
+    for (;;) {
+        size_t done = 0;
+        int result = api->Read(mh, buffer, sizeof buffer, &done);
+        samples.append(reinterpret_cast<const char*>(buffer), done);
+        if (result == MPG123_NEW_FORMAT) {
+            long newRate = 0;
+            int newChannels = 0;
+            int encoding = 0;
+            api->GetFormat(mh, &newRate, &newChannels, &encoding);
+            // A stream whose format changes on the way is damaged past that point; one format is kept.
+            if (channels != 0 && (newRate != rate || newChannels != channels)) {
+                damage = "its format changes at " + Seconds(samples.size(), rate, channels);
+                break;
+            }
+            rate = newRate;
+            channels = newChannels;
+            continue;
+        }
+        if (result == MPG123_OK)
+            continue;
+        if (result != MPG123_NEED_MORE && result != MPG123_DONE)
+            damage = api->StrError(mh);
+        break;
+    }
+    if (samples.empty() || channels == 0) {
+        decoded.problem
+            = "not a sound that can be played: " + (damage.empty() ? std::string("no audio could be decoded") : damage);
+        return decoded;
+    }
+    if (!damage.empty())
+        decoded.problem = "damaged (" + damage + "): played up to " + Seconds(samples.size(), rate, channels);
+    decoded.wav = Wav(samples, rate, channels);
+    return decoded;
+}
+
+} // namespace fw
