@@ -1,5 +1,8 @@
 // The quick-help window.
 
+#include "framework/gfx/Color.h"
+#include "framework/gfx/Picture.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/WindowInternal.h"
 #include "shell/Links.h"
@@ -9,6 +12,7 @@
 #include "windows/WinHelp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -84,6 +88,56 @@ TEST_F(HelpWindow, ShowsThePicturesScaledToTheirCanvases)
         EXPECT_EQ(0, PixelsUnlike("WinHelp.CanvasLogo", PicLogo(), background));
         // The rows of the help picture that no label covers.
         EXPECT_EQ(0, PixelsUnlike("WinHelp.CanvasFond", PicHelp(), background, 10, 200));
+    }
+}
+
+// The labels are opaque, so whatever the picture draws under one is lost: a leader line that runs beneath a
+// label shows as two loose pieces. The picture must leave every label's rectangle empty, and each of the five
+// labels laid over it must still have its leader's end beside it.
+TEST_F(HelpWindow, NoLabelCoversAnyOfThePictureAndEachLabelOnItHasItsLeader)
+{
+    Start();
+    ASSERT_NE(nullptr, OpenFromMenu("WinHelp"));
+    WinHelp& help = *Help();
+    const fw::Ref<fw::Picture> picture = PicHelp();
+    ASSERT_TRUE(picture);
+    const fw::Canvas& canvas = help.CanvasFond;
+    const int scale = picture->Width() / canvas.Width();
+    ASSERT_EQ(canvas.Width() * scale, picture->Width());
+    ASSERT_EQ(canvas.Height() * scale, picture->Height());
+
+    // Calls `visit` with each pixel of the picture under the label's rectangle grown by `margin` units.
+    auto forEachPixelUnder = [&](const fw::Label& label, int margin, auto visit) {
+        const int left = std::max(0, (label.Left() - margin - canvas.Left()) * scale);
+        const int top = std::max(0, (label.Top() - margin - canvas.Top()) * scale);
+        const int right = std::min(picture->Width(), (label.Left() + label.Width() + margin - canvas.Left()) * scale);
+        const int bottom = std::min(picture->Height(), (label.Top() + label.Height() + margin - canvas.Top()) * scale);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                visit(picture->Pixel(x, y));
+    };
+
+    int labels = 0;
+    for (fw::Control* control : help.Controls()) {
+        const auto* label = dynamic_cast<const fw::Label*>(control);
+        if (!label)
+            continue;
+        ++labels;
+        int drawn = 0;
+        forEachPixelUnder(*label, 0, [&](fw::Color c) { drawn += c.a != 255; });
+        EXPECT_EQ(0, drawn) << label->Name() << " covers pixels of the picture";
+    }
+    EXPECT_EQ(10, labels);
+
+    // The leaders' deep blue, drawn opaque, within a few units outside the label.
+    const fw::Color leader = fw::RGB(0x1F, 0x6F, 0xD8);
+    for (const fw::Label* label : {&help.Label3, &help.Label10, &help.Label4, &help.Label5, &help.Label6}) {
+        int ends = 0;
+        forEachPixelUnder(*label, 6, [&](fw::Color c) {
+            ends += c.a < 32 && std::abs(c.r - leader.r) < 24 && std::abs(c.g - leader.g) < 24
+                && std::abs(c.b - leader.b) < 24;
+        });
+        EXPECT_GT(ends, 0) << "no leader ends beside " << label->Name();
     }
 }
 

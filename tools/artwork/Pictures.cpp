@@ -205,10 +205,12 @@ void DrawHelp(Canvas& canvas)
 
     // Leaders to the five labels laid over the picture (their rectangles in picture coordinates:
     // time 352,214 157x30; floating 281,245 219x20 right-aligned; sound 250,272 270x20;
-    // speaker 250,301 270x36; drums 120,334 397x40).
+    // speaker 250,301 270x36; drums 120,334 397x40). The labels are opaque and hide whatever runs under
+    // them, so every route keeps outside all five rectangles: the sound leader steps left before the
+    // floating label's rectangle, whose left part is empty but still covers the picture.
     Leader(cr, {{ox + 290, oy + 52}, {ox + 290, 210}});
     Leader(cr, {{ox + 398, oy - 10}, {516, oy - 10}, {516, 255}, {505, 255}});
-    Leader(cr, {{ox + 218, oy + 73}, {ox + 218, 268}});
+    Leader(cr, {{ox + 218, oy + 73}, {ox + 218, 236}, {270, 236}, {270, 268}});
     Leader(cr, {{ox + 173, oy + 105}, {ox + 173, 309}, {245, 309}});
     cairo_set_line_width(cr, 1.25);
     SetColor(cr, AccentDeep, 1);
