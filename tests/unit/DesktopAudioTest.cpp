@@ -1,7 +1,7 @@
 #include "framework/backend/gtk/audio/AudioWorker.h"
 #include "framework/backend/gtk/audio/Mp3Decoder.h"
 #include "framework/backend/gtk/audio/SdlSound.h"
-#include "framework/media/SoundFile.h"
+#include "framework/io/SoundFile.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>

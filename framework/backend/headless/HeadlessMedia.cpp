@@ -3,7 +3,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/Report.h"
 #include "framework/io/FolderItem.h"
-#include "framework/media/SoundFile.h"
+#include "framework/io/SoundFile.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/backend/gtk/audio/AudioMixer.h"
-#include "framework/media/SoundFile.h"
+#include "framework/io/SoundFile.h"
 
 #include <atomic>
 #include <cstdint>

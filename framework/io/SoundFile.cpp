@@ -1,4 +1,4 @@
-#include "framework/media/SoundFile.h"
+#include "framework/io/SoundFile.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/ResourceLimits.h"
