@@ -1,6 +1,6 @@
 #include "timer/Main.h"
 
-#include "framework/core/Date.h"
+#include "framework/core/Clock.h"
 #include "framework/core/Invoke.h"
 #include "framework/core/Text.h"
 #include "shell/resources/ResourceCatalog.h"
@@ -18,10 +18,12 @@ fw::Integer DurationSeconds(fw::Integer hours, fw::Integer minutes, fw::Integer 
 
 } // namespace
 
+// The countdown's instants are boot-time seconds, not dates: a clock set forward or back while a countdown
+// runs must not ring it early or late, and the time a machine sleeps still counts.
 void Main::SubStart()
 {
-    fw::Date d;
-    IsTime = d.TotalSeconds();
+    const double now = fw::BootSeconds();
+    IsTime = now;
     ZRButtonStart.IsStarted = true;
     ZRButtonStart.Invalidate(true);
     // The window's own paint draws the highlight behind the drums only while idle.
@@ -29,8 +31,7 @@ void Main::SubStart()
     ZRButtonPause.IsON = false;
     TimerValue = DurationSeconds(SetHours, SetMinutes, ShowSeconds ? SetSeconds : 0);
     // The end instant is one second short of start + duration, taken from the same clock reading as IsTime.
-    d.SetTotalSeconds((d.TotalSeconds() + static_cast<double>(TimerValue)) - 1);
-    StopTime = d.TotalSeconds();
+    StopTime = (now + static_cast<double>(TimerValue)) - 1;
     TimerTime.SetMode(2);
     SubShowTime(true);
     KeyValue = 0;
@@ -63,7 +64,7 @@ void Main::SubPause()
 
 void Main::SubResume()
 {
-    IsTime = fw::Date().TotalSeconds();
+    IsTime = fw::BootSeconds();
     ZRButtonPause.IsON = false;
     ZRButtonStart.IsStarted = true;
     ZRButtonStart.Invalidate(true);
@@ -77,7 +78,7 @@ void Main::SubResume()
 
 void Main::TimerTime_Action(fw::Timer& sender)
 {
-    IsTime = fw::Date().TotalSeconds();
+    IsTime = fw::BootSeconds();
     if (ZRButtonPause.IsON)
         StopTime = static_cast<double>(TimerValue) + IsTime;
 

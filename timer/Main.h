@@ -199,6 +199,7 @@ public:
     fw::Integer MinutesScroll = 0;
     fw::Integer SetHours = 0;
     fw::Integer SetMinutes = 0;
+    // The countdown's end instant and latest reading, in boot-time seconds (fw::BootSeconds).
     double StopTime = 0;
     fw::Integer TimerValue = 0;
     fw::Ref<fw::Sound> SoundClip;

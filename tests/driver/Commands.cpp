@@ -164,6 +164,11 @@ const Rows rows([] {
         session.Harness().JumpWall(ParseReal(args[0], "seconds"));
         return std::nullopt;
     });
+    AddCommand("step-wall", [](Session& session, const Args& args) -> std::optional<std::string> {
+        WantArgs(args, 1, 1, "step-wall S");
+        session.Harness().StepWall(ParseReal(args[0], "seconds"));
+        return std::nullopt;
+    });
 
     AddCommand("move", PointerCommand(&fw::Harness::Move, "move TARGET X Y"));
     AddCommand("press", PointerCommand(&fw::Harness::Press, "press TARGET X Y"));

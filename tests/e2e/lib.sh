@@ -183,3 +183,31 @@ finish() {
     fi
     echo "e2e: all checks passed"
 }
+
+# ---- Faults injected into the program (tests/e2e/faults.c, an LD_PRELOAD library) ----
+# The environment variables that switch each fault on are described at the top of faults.c. Typical use:
+#   faults=$(build_faults)
+#   mapfile -t fault_env < <(faults_env "$faults")
+#   env "${fault_env[@]}" OSTREL_FAULT_EINTR_SUFFIX=.mp3 "$bin" ... &
+# The library is never built with sanitizers: it only passes calls on.
+
+# Builds the library into the script's output folder with the system compiler and prints its path.
+build_faults() {
+    local source so
+    source=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/faults.c
+    so=$out/faults.so
+    cc -shared -fPIC -O2 -Wall -Wextra -Werror -o "$so" "$source" -ldl -lpthread >&2 \
+        || missing "the fault-injection library did not build"
+    echo "$so"
+}
+# The assignments, one a line, that load the library SO into a program: LD_PRELOAD, and ASAN_OPTIONS for the
+# sanitizer build, whose runtime otherwise refuses to start unless it comes first among the loaded libraries.
+faults_env() { # so
+    echo "LD_PRELOAD=$1${LD_PRELOAD:+:$LD_PRELOAD}"
+    echo "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+}
+# Sets the wall-clock shift the library reads from FILE, in one rename so that no reading sees half a number.
+set_wall_shift() { # file seconds
+    printf '%s\n' "$2" >"$1.new"
+    mv -f "$1.new" "$1"
+}

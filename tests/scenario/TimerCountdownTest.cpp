@@ -1,6 +1,7 @@
 #include "TimerFixture.h"
 
 #include "framework/backend/headless/HeadlessMedia.h"
+#include "framework/core/Date.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +21,7 @@ TEST_F(CountdownTest, StartFixesTheEndOneSecondShortOfTheDuration)
     EXPECT_FALSE(main->ZRButtonPause.IsON);
     EXPECT_EQ(300, main->TimerValue);
     EXPECT_DOUBLE_EQ(main->IsTime + 299, main->StopTime);
-    EXPECT_DOUBLE_EQ(WallNow(), main->IsTime);
+    EXPECT_DOUBLE_EQ(CountdownNow(), main->IsTime);
     EXPECT_EQ(2, main->TimerTime.Mode());
     EXPECT_EQ(1000, main->TimerTime.Period());
 
@@ -87,13 +88,13 @@ TEST_F(CountdownTest, LateTickCatchesUpOnlyWhenMoreThanTwoSecondsBehind)
     };
     for (Case c : {Case {93.4, 93}, Case {96.9, 96}, Case {97.0, 99}, Case {150.0, 99}}) {
         main->TimerValue = 100;
-        main->StopTime = WallNow() + c.reallyLeft;
+        main->StopTime = CountdownNow() + c.reallyLeft;
         main->TimerTime_Action(main->TimerTime);
         EXPECT_EQ(c.after, main->TimerValue) << c.reallyLeft;
     }
 }
 
-TEST_F(CountdownTest, WallClockJumpIsCaughtUpAtTheNextTick)
+TEST_F(CountdownTest, SleepOfTheMachineIsCaughtUpAtTheNextTick)
 {
     SetDrums(0, 30, 0);
     main->SubStart();
@@ -106,6 +107,33 @@ TEST_F(CountdownTest, WallClockJumpIsCaughtUpAtTheNextTick)
     EXPECT_EQ(1193, main->TimerValue);
     EXPECT_EQ(2, main->TimerTime.Mode());
     EXPECT_EQ("19:53", harness.Texts(Control("CanvasShow")).at(0));
+}
+
+TEST_F(CountdownTest, SettingTheWallClockNeitherHastensNorDelaysTheEnd)
+{
+    // Three seconds into a ten-second countdown, the wall clock is set; the band comes at the tick nine
+    // seconds after the start all the same, and the running display goes on counting as before.
+    for (double step : {0.0, 5.0, 3600.0, -5.0, -3600.0}) {
+        SCOPED_TRACE(step);
+        SetDrums(0, 0, 10);
+        main->SubStart();
+        harness.Advance(3000);
+        const double wallBefore = fw::Date().TotalSeconds();
+        harness.StepWall(step);
+        EXPECT_DOUBLE_EQ(wallBefore + step, fw::Date().TotalSeconds());
+        harness.Advance(1000);
+        EXPECT_EQ(6, main->TimerValue);
+        EXPECT_EQ("00:05", harness.Texts(Control("CanvasShow")).at(0));
+        harness.Advance(4999);
+        EXPECT_EQ(2, main->TimerTime.Mode());
+        EXPECT_EQ(nullptr, harness.FindWindow("WinAlert"));
+        harness.Advance(1);
+        EXPECT_EQ(0, main->TimerTime.Mode());
+        fw::Window* band = harness.FindWindow("WinAlert");
+        ASSERT_NE(nullptr, band);
+        harness.Close(*band);
+        harness.Advance(300);
+    }
 }
 
 TEST_F(CountdownTest, SleepingPastTheEndGivesTimeUpWithTheCountAtZero)
@@ -143,7 +171,7 @@ TEST_F(CountdownTest, PauseFreezesTheTimeOfTheLastTickAndResumeCountsItAgain)
 
     harness.ClickControl("Main.ZRButtonPause");
     EXPECT_FALSE(main->ZRButtonPause.IsON);
-    const double resumedAt = WallNow();
+    const double resumedAt = CountdownNow();
     EXPECT_DOUBLE_EQ(resumedAt + 41, main->StopTime);
     harness.Advance(40999);
     EXPECT_EQ(2, main->TimerTime.Mode());

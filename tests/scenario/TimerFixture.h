@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/backend/headless/Harness.h"
-#include "framework/core/Date.h"
+#include "framework/core/Clock.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowInternal.h"
 #include "tests/support/ProgramRun.h"
@@ -33,7 +33,8 @@ protected:
         main->SubLabelTime();
     }
 
-    double WallNow() const { return fw::Date().TotalSeconds(); }
+    // The countdown's clock now, on the scale of Main.IsTime and Main.StopTime.
+    double CountdownNow() const { return fw::BootSeconds(); }
 
     ProgramRun run;
     fw::Harness& harness = run.Harness();

@@ -70,7 +70,10 @@ public:
 
     // ---- Time ----
     void Advance(int64_t milliseconds);
+    // A machine that slept: the wall clock and boot time move by that much, no timer fires.
     void JumpWall(double seconds) { m_backend.Clock().JumpWall(seconds); }
+    // The wall clock was set: it alone moves.
+    void StepWall(double seconds) { m_backend.Clock().StepWall(seconds); }
 
     // ---- Finding ----
     // The open window of that class, or nullptr.
