@@ -211,3 +211,17 @@ set_wall_shift() { # file seconds
     printf '%s\n' "$2" >"$1.new"
     mv -f "$1.new" "$1"
 }
+
+# The processes whose environment holds OSTREL_E2E_MARK=MARK, one "pid command" a line: what a program started
+# with that mark, and whatever it started in turn, carries it, even once reparented away from the program.
+marked_processes() { # mark
+    local environ p
+    for environ in /proc/[0-9]*/environ; do
+        p=${environ#/proc/}
+        p=${p%/environ}
+        [ "$p" = "$$" ] && continue
+        if grep -qzx "OSTREL_E2E_MARK=$1" "$environ" 2>/dev/null; then
+            echo "$p $({ tr '\0' ' ' <"/proc/$p/cmdline"; } 2>/dev/null)"
+        fi
+    done
+}

@@ -1,6 +1,7 @@
 #include "framework/backend/gtk/Desktop.h"
 
 #include "framework/backend/gtk/DesktopBackend.h"
+#include "framework/backend/gtk/ProcessSurroundings.h"
 #include "framework/backend/gtk/SessionBusProbe.h"
 #include "framework/core/Report.h"
 #include "framework/ui/System.h"
@@ -18,6 +19,30 @@
 namespace fw {
 
 namespace {
+
+// Runs from the executable's .preinit_array, before the initialisers of any shared library, which may already
+// open files: a closed standard descriptor would be taken by one of them, or later by the X connection.
+void OpenStandardDescriptors(int, char**, char**)
+{
+    OpenClosedStandardDescriptors();
+}
+
+[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kOpenStandardDescriptors)(int, char**, char**)
+    = OpenStandardDescriptors;
+
+// With no session bus named, the client libraries start one themselves on the X display: libdbus, reached from
+// GTK's accessibility bridge in gtk_init and from SDL's audio start, and GDBus from GIO's application launcher.
+// They run dbus-launch, whose dbus-daemon outlives the program until the X server ends; and libdbus forks this
+// process for it and allocates memory in the copy before the exec, where a lock another thread held at the fork
+// is never released. A bus that was not there before the program is of no use to it: the libraries are given an
+// address that refuses them at once instead.
+//
+// The environment is changed in the first of the executable's initialisers: before any thread exists that could
+// read it, and after the C library has taken up the environment (a change from .preinit_array would be lost).
+[[gnu::constructor(101)]] void RefuseSessionBusBeforeAnyThread()
+{
+    RefuseSessionBusAutolaunch();
+}
 
 // GTK's start connects its accessibility bridge to the session bus and waits for the answer without a limit:
 // a bus that takes connections and never answers (a stopped or hung daemon) would keep the program from ever
