@@ -250,21 +250,34 @@ TEST(DesktopAudio, OnlyTheLatestRequestPlays)
     }
 }
 
-TEST(DesktopAudio, ASoundThatCannotBeDecodedIsToldOnceAndNeverPlays)
+TEST(DesktopAudio, ASoundThatCannotBePlayedIsToldOnceWithItsReasonAndNeverPlays)
 {
-    Rig rig;
-    rig.device->decodeFails = true;
-    testing::internal::CaptureStderr();
-    auto voice = rig.worker.Add("Broken.mp3");
-    rig.worker.Play(voice);
-    bool ended = Eventually([&] { return !voice->IsPlaying(); });
-    rig.worker.Play(voice);
-    bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
-    std::string said = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(ended && endedAgain);
-    EXPECT_NE(said.find("sound Broken.mp3: not a sound that can be played: damaged\n"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(rig.device->Read(&Device::plays), 0);
+    struct Case {
+        const char* file;
+        bool decodeFails;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Unreadable.mp3", false, "sound Unreadable.mp3: read failed: Input/output error\n"},
+        {"Broken.mp3", true, "sound Broken.mp3: not a sound that can be played: damaged\n"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.device->decodeFails = c.decodeFails;
+        testing::internal::CaptureStderr();
+        auto voice = rig.worker.Add(c.file);
+        rig.worker.Play(voice);
+        bool ended = Eventually([&] { return !voice->IsPlaying(); });
+        rig.worker.Play(voice);
+        bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ended && endedAgain) << c.file;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(rig.device->Read(&Device::plays), 0) << c.file;
+        EXPECT_EQ(rig.device->Read(&Device::opens), 0)
+            << c.file << ": no device is opened for a sound that cannot play";
+    }
 }
 
 TEST(DesktopAudio, ASoundWhoseEndIsNeverAnnouncedStopsCountingAsPlayingAfterItsLength)
@@ -306,22 +319,6 @@ TEST(DesktopAudio, AFileThatDoesNotAnswerHoldsNeitherTheProgramNorOtherSounds)
     rig.worker.Play(alarm);
     ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 2; }));
     EXPECT_TRUE(alarm->IsPlaying());
-}
-
-TEST(DesktopAudio, AnUnreadableFileIsToldOnceWithItsReasonAndNeverPlays)
-{
-    Rig rig;
-    testing::internal::CaptureStderr();
-    auto voice = rig.worker.Add("Unreadable.mp3");
-    rig.worker.Play(voice);
-    bool ended = Eventually([&] { return !voice->IsPlaying(); });
-    rig.worker.Play(voice);
-    bool endedAgain = Eventually([&] { return !voice->IsPlaying(); });
-    std::string said = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(ended && endedAgain);
-    EXPECT_NE(said.find("sound Unreadable.mp3: read failed: Input/output error\n"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(rig.device->Read(&Device::opens), 0) << "no device is opened for a sound that cannot play";
 }
 
 TEST(DesktopAudio, APlayGivenUpWhileTheDeviceOpenedIsNeverStarted)

@@ -1,11 +1,11 @@
 #include "framework/backend/gtk/audio/Mp3Decoder.h"
 
-#include <dlfcn.h>
+#include "framework/backend/gtk/audio/LoadedLibrary.h"
+
 #include <mpg123.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <type_traits>
 
 namespace fw {
 
@@ -30,28 +30,21 @@ struct Mpg123Api {
 const Mpg123Api* Mpg123()
 {
     static const Mpg123Api* api = []() -> const Mpg123Api* {
-        void* lib = dlopen("libmpg123.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        LoadedLibrary lib("libmpg123.so.0");
         static Mpg123Api loaded;
-        bool complete = true;
-        auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(lib, name));
-            complete = complete && function != nullptr;
-        };
-        bind(loaded.Init, "mpg123_init");
-        bind(loaded.New, "mpg123_new");
-        bind(loaded.Delete, "mpg123_delete");
-        bind(loaded.Param, "mpg123_param2");
-        bind(loaded.Rates, "mpg123_rates");
-        bind(loaded.FormatNone, "mpg123_format_none");
-        bind(loaded.Format, "mpg123_format");
-        bind(loaded.OpenFeed, "mpg123_open_feed");
-        bind(loaded.Feed, "mpg123_feed");
-        bind(loaded.Read, "mpg123_read");
-        bind(loaded.GetFormat, "mpg123_getformat");
-        bind(loaded.StrError, "mpg123_strerror");
-        if (!complete || loaded.Init() != MPG123_OK)
+        lib.Bind(loaded.Init, "mpg123_init");
+        lib.Bind(loaded.New, "mpg123_new");
+        lib.Bind(loaded.Delete, "mpg123_delete");
+        lib.Bind(loaded.Param, "mpg123_param2");
+        lib.Bind(loaded.Rates, "mpg123_rates");
+        lib.Bind(loaded.FormatNone, "mpg123_format_none");
+        lib.Bind(loaded.Format, "mpg123_format");
+        lib.Bind(loaded.OpenFeed, "mpg123_open_feed");
+        lib.Bind(loaded.Feed, "mpg123_feed");
+        lib.Bind(loaded.Read, "mpg123_read");
+        lib.Bind(loaded.GetFormat, "mpg123_getformat");
+        lib.Bind(loaded.StrError, "mpg123_strerror");
+        if (!lib.Complete() || loaded.Init() != MPG123_OK)
             return nullptr;
         return &loaded;
     }();

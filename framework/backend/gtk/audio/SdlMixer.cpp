@@ -1,15 +1,14 @@
 #include "framework/backend/gtk/audio/SdlMixer.h"
 
+#include "framework/backend/gtk/audio/LoadedLibrary.h"
 #include "framework/backend/gtk/audio/Mp3Decoder.h"
 #include "framework/core/Report.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace fw {
@@ -39,32 +38,25 @@ struct SdlApi {
 const SdlApi* Sdl()
 {
     static const SdlApi* api = []() -> const SdlApi* {
-        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        LoadedLibrary lib("libSDL2_mixer-2.0.so.0");
         static SdlApi loaded;
-        bool complete = true;
-        auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(lib, name));
-            complete = complete && function != nullptr;
-        };
-        bind(loaded.SetHintWithPriority, "SDL_SetHintWithPriority");
-        bind(loaded.LogSetOutputFunction, "SDL_LogSetOutputFunction");
-        bind(loaded.GetError, "SDL_GetError");
-        bind(loaded.InitSubSystem, "SDL_InitSubSystem");
-        bind(loaded.QuitSubSystem, "SDL_QuitSubSystem");
-        bind(loaded.RWFromConstMem, "SDL_RWFromConstMem");
-        bind(loaded.OpenAudio, "Mix_OpenAudio");
-        bind(loaded.CloseAudio, "Mix_CloseAudio");
-        bind(loaded.AllocateChannels, "Mix_AllocateChannels");
-        bind(loaded.LoadWAV_RW, "Mix_LoadWAV_RW");
-        bind(loaded.FreeChunk, "Mix_FreeChunk");
-        bind(loaded.PlayChannelTimed, "Mix_PlayChannelTimed");
-        bind(loaded.HaltChannel, "Mix_HaltChannel");
-        bind(loaded.Playing, "Mix_Playing");
-        bind(loaded.GetChunk, "Mix_GetChunk");
-        bind(loaded.ChannelFinished, "Mix_ChannelFinished");
-        return complete ? &loaded : nullptr;
+        lib.Bind(loaded.SetHintWithPriority, "SDL_SetHintWithPriority");
+        lib.Bind(loaded.LogSetOutputFunction, "SDL_LogSetOutputFunction");
+        lib.Bind(loaded.GetError, "SDL_GetError");
+        lib.Bind(loaded.InitSubSystem, "SDL_InitSubSystem");
+        lib.Bind(loaded.QuitSubSystem, "SDL_QuitSubSystem");
+        lib.Bind(loaded.RWFromConstMem, "SDL_RWFromConstMem");
+        lib.Bind(loaded.OpenAudio, "Mix_OpenAudio");
+        lib.Bind(loaded.CloseAudio, "Mix_CloseAudio");
+        lib.Bind(loaded.AllocateChannels, "Mix_AllocateChannels");
+        lib.Bind(loaded.LoadWAV_RW, "Mix_LoadWAV_RW");
+        lib.Bind(loaded.FreeChunk, "Mix_FreeChunk");
+        lib.Bind(loaded.PlayChannelTimed, "Mix_PlayChannelTimed");
+        lib.Bind(loaded.HaltChannel, "Mix_HaltChannel");
+        lib.Bind(loaded.Playing, "Mix_Playing");
+        lib.Bind(loaded.GetChunk, "Mix_GetChunk");
+        lib.Bind(loaded.ChannelFinished, "Mix_ChannelFinished");
+        return lib.Complete() ? &loaded : nullptr;
     }();
     return api;
 }
@@ -89,11 +81,12 @@ void QuietLibraries()
 {
     Sdl()->LogSetOutputFunction(DropLog, nullptr);
     // The same library SDL loads for its ALSA driver, when it is there: the handler stays with it.
-    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
-        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
-            setHandler(DropAlsaError);
-    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    int (*setHandler)(Handler) = nullptr;
+    LoadedLibrary alsa("libasound.so.2");
+    alsa.Bind(setHandler, "snd_lib_error_set_handler");
+    if (alsa.Complete())
+        setHandler(DropAlsaError);
 }
 
 // Whether the user chose SDL's silent driver: silence is then what was asked for, not a fault to tell.
