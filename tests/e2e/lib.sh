@@ -119,7 +119,10 @@ start_xvfb() { # log args...
     rm -f "$numbers"
     return 1
 }
-start_xvfb "$out/xvfb.log" -screen 0 1440x900x24 -nolisten tcp || missing "no virtual X server could be started"
+# Without -noreset the server resets whenever its last client leaves, as when one window manager has ended and
+# the next not yet connected, and refuses connections while it does.
+start_xvfb "$out/xvfb.log" -screen 0 1440x900x24 -nolisten tcp -noreset \
+    || missing "no virtual X server could be started"
 server_pid=$xvfb_pid
 export DISPLAY=$xvfb_display
 
