@@ -35,17 +35,32 @@ config_home=$(mktemp -d)
 pids=()
 server_pid=
 
+# Whether a process is still this run's: this script's child, or one that forked itself away (a daemon) and is
+# now init's. A busy machine soon gives the number of a process that ended to another, maybe another run's.
+ours() { # pid
+    local parent
+    parent=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f2)
+    [ -n "$parent" ] && { [ "$parent" = $$ ] || [ "$parent" = 1 ]; }
+}
 cleanup() {
-    local p left=()
+    local p left=() live=()
     for p in "${pids[@]}"; do
+        # With its own children: a copy of the program forked to run a helper and stuck before it did.
+        ours "$p" && live+=("$p" $(pgrep -P "$p" || true))
+    done
+    for p in "${live[@]}"; do
         kill "$p" 2>/dev/null || true
         # A process a test stopped (a frozen server) takes the signal once it runs again.
         kill -CONT "$p" 2>/dev/null || true
     done
     # A process that does not end on SIGTERM (the failure a check has already reported) is not left behind.
     sleep 0.5
-    for p in "${pids[@]}"; do
-        kill -0 "$p" 2>/dev/null && left+=("$p")
+    for p in "${live[@]}"; do
+        # An ended process whose parent went first may linger unreaped; it is gone all the same.
+        case $(sed 's/.*) //' "/proc/$p/stat" 2>/dev/null | cut -d' ' -f1) in
+        '' | Z) ;;
+        *) left+=("$p") ;;
+        esac
     done
     if [ ${#left[@]} -gt 0 ]; then
         echo "e2e: killing processes that outlived SIGTERM: ${left[*]}"
@@ -59,6 +74,11 @@ cleanup() {
     rm -rf "$config_home"
 }
 trap cleanup EXIT
+
+# The session has no bus, and says so. Left unset, the accessibility bridge (and SDL) would try to start one with
+# dbus-launch, forking the program while its font thread allocates; in the sanitizer build the child can then
+# deadlock in the sanitizer's allocator before it runs anything, and the program waits for it for good.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$config_home/no-session-bus"
 
 failures=0
 fail() {
@@ -214,7 +234,27 @@ wait_window() {
         done
         sleep 0.1
     done
+    describe_process "$pid" >&2
     return 1
+}
+# What a process that did not show a window was doing: its windows, shown or not, where its threads wait, the
+# processes it started, and its threads' stacks when gdb is there to read them.
+describe_process() { # pid
+    local w task child
+    echo "e2e: process $1: $(sed -n 's/^State:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)"
+    for w in $(xdotool search --pid "$1" 2>/dev/null); do
+        echo "e2e:   window $w: $(xdotool getwindowgeometry --shell "$w" 2>/dev/null | tr '\n' ' ')"
+    done
+    for task in /proc/"$1"/task/*; do
+        [ -r "$task/stat" ] || continue
+        echo "e2e:   thread $(basename "$task") $(cat "$task/comm" 2>/dev/null): waits in $(cat "$task/wchan" 2>/dev/null)"
+    done
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        echo "e2e:   child $child: $(tr '\0' ' ' <"/proc/$child/cmdline" 2>/dev/null), waits in $(cat "/proc/$child/wchan" 2>/dev/null)"
+    done
+    if command -v gdb >/dev/null; then
+        gdb -p "$1" -batch -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(Thread|#)' | sed 's/^/e2e:   /'
+    fi
 }
 # True when no visible window of a process is WIDTH wide (any width when empty) within $patience seconds.
 wait_gone() { # pid width
