@@ -1,7 +1,11 @@
 # Shared by the end-to-end scripts (tests/e2e/run-*): each sources this file first with its bundle folder as
-# its first argument. It checks the prerequisites, re-runs the script inside a virtual X server with openbox,
+# its first argument. It checks the prerequisites, starts a virtual X server of the script's own with openbox,
 # and gives the helpers that drive and look at the real program. Screenshots and logs go to
 # <build>/e2e/<script>/.
+#
+# The suite runs on machines busy with other work: a wait for something that must come (a window, an exit, a
+# server) allows $patience seconds, and a time is judged against the same thing measured earlier in the same
+# run, never against a fixed figure.
 
 usage="usage: $(basename "$0") BUNDLE_DIR"
 bundle_arg=${1:?$usage}
@@ -18,41 +22,63 @@ grep -q "no X display to open" "$bin" || missing "$bin is not the desktop progra
 bundle=$(cd "$bundle_arg" && pwd)
 bin=$bundle/bin/ostrel-timer
 
-if [ -z "${OSTREL_E2E_DISPLAY_READY:-}" ]; then
-    for tool in Xvfb xvfb-run xauth xdotool xprop openbox icewm import convert; do
-        command -v "$tool" >/dev/null || missing "$tool is missing (scripts/setup installs it)"
-    done
-    export OSTREL_E2E_DISPLAY_READY=1
-    exec xvfb-run -a -s "-screen 0 1440x900x24 -nolisten tcp" "$0" "$@"
-fi
+for tool in Xvfb xdotool xprop openbox icewm import convert; do
+    command -v "$tool" >/dev/null || missing "$tool is missing (scripts/setup installs it)"
+done
 
-# ---- Inside the virtual X server ----
+patience=30
 
 out=$(dirname "$(dirname "$bundle")")/e2e/$(basename "$0")
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
 config_home=$(mktemp -d)
 pids=()
+server_pid=
 
+# Whether a process is still this run's: this script's child, or one that forked itself away (a daemon) and is
+# now init's. A busy machine soon gives the number of a process that ended to another, maybe another run's.
+ours() { # pid
+    local parent
+    parent=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f2)
+    [ -n "$parent" ] && { [ "$parent" = $$ ] || [ "$parent" = 1 ]; }
+}
 cleanup() {
-    local p left=()
+    local p left=() live=()
     for p in "${pids[@]}"; do
+        # With its own children: a copy of the program forked to run a helper and stuck before it did.
+        ours "$p" && live+=("$p" $(pgrep -P "$p" || true))
+    done
+    for p in "${live[@]}"; do
         kill "$p" 2>/dev/null || true
         # A process a test stopped (a frozen server) takes the signal once it runs again.
         kill -CONT "$p" 2>/dev/null || true
     done
     # A process that does not end on SIGTERM (the failure a check has already reported) is not left behind.
     sleep 0.5
-    for p in "${pids[@]}"; do
-        kill -0 "$p" 2>/dev/null && left+=("$p")
+    for p in "${live[@]}"; do
+        # An ended process whose parent went first may linger unreaped; it is gone all the same.
+        case $(sed 's/.*) //' "/proc/$p/stat" 2>/dev/null | cut -d' ' -f1) in
+        '' | Z) ;;
+        *) left+=("$p") ;;
+        esac
     done
     if [ ${#left[@]} -gt 0 ]; then
         echo "e2e: killing processes that outlived SIGTERM: ${left[*]}"
         kill -KILL "${left[@]}" 2>/dev/null || true
     fi
+    # The X server goes last: a program still running when it went would report a lost display.
+    if [ -n "$server_pid" ]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
     rm -rf "$config_home"
 }
 trap cleanup EXIT
+
+# The session has no bus, and says so. Left unset, the accessibility bridge (and SDL) would try to start one with
+# dbus-launch, forking the program while its font thread allocates; in the sanitizer build the child can then
+# deadlock in the sanitizer's allocator before it runs anything, and the program waits for it for good.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$config_home/no-session-bus"
 
 failures=0
 fail() {
@@ -68,6 +94,58 @@ die() {
 }
 pass() { echo "e2e: ok: $*"; }
 
+# Runs COMMAND every tenth of a second until it succeeds; false when it has not within $patience seconds.
+eventually() { # command...
+    local deadline=$((SECONDS + patience))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# True when a time measured in this run (ms) exceeds the baseline, the same thing measured in this run without
+# the fault, by no more than ALLOWED ms plus half the baseline again: a loaded machine stretches both alike.
+in_time() { # measured baseline allowed
+    [ "$1" -le $(($2 + $2 / 2 + $3)) ]
+}
+
+# Starts a virtual X server (Xvfb with ARGS, its output in LOG) and waits up to $patience seconds for its
+# socket; sets xvfb_display (":N") and xvfb_pid. Xvfb takes the first free display number itself; a start that
+# fails (another run took the number at the same moment, or the server did not come up in time) is tried
+# again, on whichever number is free then. False after three failed starts.
+start_xvfb() { # log args...
+    local log=$1 attempt number numbers deadline
+    shift
+    numbers=$(mktemp)
+    for attempt in 1 2 3; do
+        : >"$numbers"
+        Xvfb -displayfd 5 "$@" 5>"$numbers" >>"$log" 2>&1 &
+        xvfb_pid=$!
+        deadline=$((SECONDS + patience))
+        number=
+        while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+            number=$(head -1 "$numbers" 2>/dev/null || true)
+            if [ -n "$number" ] && [ -S "/tmp/.X11-unix/X$number" ]; then
+                xvfb_display=:$number
+                rm -f "$numbers"
+                return 0
+            fi
+            sleep 0.1
+        done
+        echo "e2e: Xvfb start $attempt failed (display '$number')" | tee -a "$log"
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    done
+    rm -f "$numbers"
+    return 1
+}
+# Without -noreset the server resets whenever its last client leaves, as when one window manager has ended and
+# the next not yet connected, and refuses connections while it does.
+start_xvfb "$out/xvfb.log" -screen 0 1440x900x24 -nolisten tcp -noreset \
+    || missing "no virtual X server could be started"
+server_pid=$xvfb_pid
+export DISPLAY=$xvfb_display
+
 # The program's own sanitizer build finds the toolkit's deliberate one-time allocations (fonts, themes, type
 # registrations) at exit; those are not the program's leaks.
 export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -75,23 +153,22 @@ export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print
 # A window manager announces itself on the root window once it manages the screen: the window it names
 # there, empty while none does.
 wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'; }
-# Waits up to 5 s for a window manager's announcement other than PREVIOUS (empty: any).
-wait_wm() { # previous
+# Waits up to $patience seconds for a window manager's announcement other than PREVIOUS (empty: any).
+wm_announced() { # previous
     local current
-    for _ in $(seq 1 50); do
-        current=$(wm_check)
-        [ -n "$current" ] && [ "$current" != "${1:-}" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    current=$(wm_check)
+    [ -n "$current" ] && [ "$current" != "${1:-}" ]
+}
+wait_wm() { # previous
+    eventually wm_announced "${1:-}"
 }
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 pids+=("$wm_pid")
-wait_wm || true
+wait_wm || missing "openbox did not announce itself within $patience s"
 
 # Replaces the running window manager with icewm, its output in LOG; false when icewm has not announced
-# itself within 5 s (the previous one's announcement may outlive it).
+# itself within $patience seconds (the previous one's announcement may outlive it).
 switch_to_icewm() { # log
     local previous
     previous=$(wm_check)
@@ -129,9 +206,24 @@ shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
-# The first visible window of a process whose width is $2 (or any width), within $3 tenths of a second.
+# True once a screenshot, taken again every fifth of a second for up to $patience seconds, shows the area in
+# range: for what the program shows after a delay of its own (a menu, a tooltip, a redraw) that a busy machine
+# stretches. The last screenshot is in $soon_shot.
+area_soon() { # shot-name x y w h lo hi
+    local deadline=$((SECONDS + patience))
+    until soon_shot=$(shot "$1") && channels_in "$(area_colour "$soon_shot" "$2" "$3" "$4" "$5")" "$6" "$7"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+check_area_soon() { # name shot-name x y w h lo hi
+    area_soon "$2" "$3" "$4" "$5" "$6" "$7" "$8" || true
+    check_area "$1" "$soon_shot" "$3" "$4" "$5" "$6" "$7" "$8"
+}
+# The first visible window of a process whose width is $2 (or any width), within $3 tenths of a second
+# ($patience seconds when not given: a window that must come).
 wait_window() {
-    local pid=$1 width=${2:-} tries=${3:-100} w
+    local pid=$1 width=${2:-} tries=${3:-$((patience * 10))} w
     for _ in $(seq 1 "$tries"); do
         kill -0 "$pid" 2>/dev/null || return 1
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
@@ -142,14 +234,50 @@ wait_window() {
         done
         sleep 0.1
     done
+    describe_process "$pid" >&2
     return 1
 }
-wait_exit() { # pid seconds -> sets exit_status
-    local pid=$1
-    for _ in $(seq 1 $(($2 * 10))); do
+# What a process that did not show a window was doing: its windows, shown or not, where its threads wait, the
+# processes it started, and its threads' stacks when gdb is there to read them.
+describe_process() { # pid
+    local w task child
+    echo "e2e: process $1: $(sed -n 's/^State:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)"
+    for w in $(xdotool search --pid "$1" 2>/dev/null); do
+        echo "e2e:   window $w: $(xdotool getwindowgeometry --shell "$w" 2>/dev/null | tr '\n' ' ')"
+    done
+    for task in /proc/"$1"/task/*; do
+        [ -r "$task/stat" ] || continue
+        echo "e2e:   thread $(basename "$task") $(cat "$task/comm" 2>/dev/null): waits in $(cat "$task/wchan" 2>/dev/null)"
+    done
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        echo "e2e:   child $child: $(tr '\0' ' ' <"/proc/$child/cmdline" 2>/dev/null), waits in $(cat "/proc/$child/wchan" 2>/dev/null)"
+    done
+    if command -v gdb >/dev/null; then
+        gdb -p "$1" -batch -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(Thread|#)' | sed 's/^/e2e:   /'
+    fi
+}
+# True when no visible window of a process is WIDTH wide (any width when empty) within $patience seconds.
+wait_gone() { # pid width
+    eventually no_window "$1" "${2:-}"
+}
+no_window() { # pid width
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        if [ -z "$2" ] || [ "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')" = "$2" ]; then
+            return 1
+        fi
+    done
+}
+# Waits up to SECONDS ($patience when not given) for a process to end; sets exit_status (a number, or
+# "timeout" after which the process is sent SIGTERM) and exit_ms, how long it took.
+wait_exit() { # pid [seconds]
+    local pid=$1 started
+    started=$(now_ms)
+    for _ in $(seq 1 $((${2:-$patience} * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    exit_ms=$(($(now_ms) - started))
     if kill -0 "$pid" 2>/dev/null; then
         exit_status=timeout
         kill "$pid" 2>/dev/null || true
