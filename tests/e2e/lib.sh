@@ -75,10 +75,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The session has no bus, and says so. Left unset, the accessibility bridge (and SDL) would try to start one with
-# dbus-launch, forking the program while its font thread allocates; in the sanitizer build the child can then
-# deadlock in the sanitizer's allocator before it runs anything, and the program waits for it for good.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$config_home/no-session-bus"
+# The session has no bus: the program itself must then start none (an auto-launch forked it while its font
+# thread allocated, and in the sanitizer build the child deadlocked in the allocator before it ran anything).
+unset DBUS_SESSION_BUS_ADDRESS
 
 failures=0
 fail() {
