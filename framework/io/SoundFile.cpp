@@ -50,7 +50,8 @@ SoundFile ReadSoundFile(const std::string& path)
         file.bytes
             = TextInputStream::Open(Ref<FolderItem>::Make(path))->ReadAll(static_cast<size_t>(kMaxResourceBytes));
     } catch (const IOException& e) {
-        // Replaced under our feet since the look above (the stream's own words then name the file again).
+        // A read that failed, or a file replaced under our feet since the look above (whose words then name the
+        // file again).
         file.problem = e.what();
         return file;
     }

@@ -285,6 +285,20 @@ wait_exit() { # pid [seconds]
     exit_status=0
     wait "$pid" || exit_status=$?
 }
+# Ends the program ($pid) with SIGTERM, as a session's end or a service manager does, and checks that it ended
+# with status 0 and wrote its settings (holding LastSecondes SECONDS, when given); sets exit_ms.
+sigterm_checked() { # what [seconds]
+    rm -f "$config_file"
+    kill -TERM "$pid" 2>/dev/null || true
+    wait_exit "$pid"
+    [ "$exit_status" = 0 ] && pass "$1: SIGTERM ended it with status 0, $exit_ms ms later" \
+        || fail "$1: SIGTERM: exit status $exit_status after $exit_ms ms"
+    if [ -f "$config_file" ] && { [ -z "${2:-}" ] || [ "$(config_value LastSecondes)" = "$2" ]; }; then
+        pass "$1: settings written"
+    else
+        fail "$1: no settings written"
+    fi
+}
 config_value() { # key -> the text of the element that follows <key>key</key>
     tr -d ' \n\t' <"$config_file" | sed -n "s:.*<key>$1</key><[a-z]*>\([^<]*\)</[a-z]*>.*:\1:p"
 }
