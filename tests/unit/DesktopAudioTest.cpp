@@ -1,6 +1,7 @@
 #include "framework/backend/gtk/audio/AudioWorker.h"
 #include "framework/backend/gtk/audio/Mp3Decoder.h"
-#include "framework/backend/gtk/audio/SdlSound.h"
+#include "framework/backend/gtk/audio/SampleBuffer.h"
+#include "framework/backend/gtk/audio/ThreadedSoundPlayer.h"
 #include "framework/io/SoundFile.h"
 
 #include <glib.h>
@@ -34,6 +35,9 @@ struct Device {
     int opens = 0;
     int closes = 0;
     int plays = 0;
+    int decodes = 0;
+    // Chunks converted and not yet freed: the samples the mixer holds.
+    int liveChunks = 0;
     int nextChannel = 0;
     std::map<int, fw::AudioMixer::Chunk> channels;
     std::function<void()> wake;
@@ -77,12 +81,19 @@ public:
         : m_device(std::move(device))
     {
     }
-    Prepared Prepare(const std::string& fileBytes) override
+    fw::DecodedSound Decode(const std::string& fileBytes) override
     {
         std::lock_guard<std::mutex> lock(m_device->mutex);
-        if (m_device->decodeFails)
-            return {{}, "not a sound that can be played: damaged"};
-        return {fileBytes, {}};
+        ++m_device->decodes;
+        fw::DecodedSound decoded;
+        if (m_device->decodeFails) {
+            decoded.problem = "not a sound that can be played: damaged";
+            return decoded;
+        }
+        decoded.samples.Append(fileBytes.data(), fileBytes.size());
+        decoded.rate = 44100;
+        decoded.channels = 1;
+        return decoded;
     }
     bool Open() override
     {
@@ -99,12 +110,18 @@ public:
         m_device->channels.clear();
         ++m_device->closes;
     }
-    Chunk Decode(const std::string& bytes) override
+    Chunk Convert(fw::DecodedSound sound) override
     {
         std::lock_guard<std::mutex> lock(Checked());
-        return const_cast<char*>(bytes.empty() ? "" : "chunk");
+        ++m_device->liveChunks;
+        return new fw::SampleBuffer(std::move(sound.samples));
     }
-    void Free(Chunk) override { }
+    void Free(Chunk chunk) override
+    {
+        std::lock_guard<std::mutex> lock(m_device->mutex);
+        --m_device->liveChunks;
+        delete static_cast<fw::SampleBuffer*>(chunk);
+    }
     int Play(Chunk chunk) override
     {
         std::lock_guard<std::mutex> lock(Checked());
@@ -345,7 +362,7 @@ TEST(DesktopAudio, APlayGivenUpWhileTheDeviceOpenedIsNeverStarted)
 TEST(DesktopAudio, TheRealMixerSurvivesASoundThatEndedBeforeTheDeviceClosed)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    fw::SdlSoundPlayer player;
+    fw::ThreadedSoundPlayer player;
     auto click = player.Load(std::string(OSTREL_TEST_BUNDLE) + "/Resources/Click.mp3");
     ASSERT_TRUE(click);
     click->Play();
@@ -396,12 +413,72 @@ TEST(DesktopAudio, TheMp3DecoderSaysNothingOfItsOwnAboutADamagedSound)
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        fw::DecodedMp3 decoded = fw::DecodeMp3(c.bytes);
+        fw::DecodedSound decoded = fw::DecodeMp3(c.bytes);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
-        EXPECT_TRUE(!decoded.wav.empty() || !decoded.problem.empty()) << c.what;
+        EXPECT_TRUE(!decoded.samples.Empty() || !decoded.problem.empty()) << c.what;
     }
-    fw::DecodedMp3 whole = fw::DecodeMp3(alarm.bytes);
+    fw::DecodedSound whole = fw::DecodeMp3(alarm.bytes);
     EXPECT_EQ(whole.problem, "");
-    ASSERT_GT(whole.wav.size(), 44u);
-    EXPECT_EQ(whole.wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(whole.rate, 44100);
+    EXPECT_EQ(whole.channels, 1);
+    // Two bytes a sample, one channel: its playing time in samples, give or take the decoder's padding.
+    EXPECT_NEAR(static_cast<double>(whole.samples.Size()) / (2.0 * 44100), alarm.lengthMicros / 1e6, 0.1);
+}
+
+// A day of sounds costs the memory of the sound that plays: samples are decoded when a sound is asked for and
+// given back when it has ended, was stopped or was removed; a sound asked again while it plays starts over on
+// the samples it has.
+TEST(DesktopAudio, OnlyASoundThatPlaysHoldsSamples)
+{
+    Rig rig;
+    auto alarm = rig.worker.Add("Alarm.mp3");
+    auto bell = rig.worker.Add("Bell.mp3");
+
+    rig.worker.Play(alarm);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 1; }));
+    EXPECT_EQ(rig.device->Read(&Device::liveChunks), 1);
+    rig.worker.Play(alarm);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 2; }));
+    EXPECT_EQ(rig.device->Read(&Device::decodes), 1) << "asked again while it plays";
+    EXPECT_EQ(rig.device->Read(&Device::liveChunks), 1);
+
+    rig.device->EndAll();
+    ASSERT_TRUE(Eventually([&] { return !alarm->IsPlaying(); }));
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::liveChunks) == 0; })) << "ended";
+
+    rig.worker.Play(bell);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 3; }));
+    rig.worker.Stop(bell);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::liveChunks) == 0; })) << "stopped";
+
+    rig.worker.Play(alarm);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::plays) == 4; }));
+    EXPECT_EQ(rig.device->Read(&Device::decodes), 3) << "decoded again from the file's bytes it kept";
+    rig.worker.Remove(alarm);
+    ASSERT_TRUE(Eventually([&] { return rig.device->Read(&Device::liveChunks) == 0; })) << "removed";
+    EXPECT_FALSE(rig.device->Read(&Device::calledWhileClosed));
+}
+
+// Samples grow in their own mapping as the decoder writes them: what was written stays, however the mapping
+// moves.
+TEST(DesktopAudio, SamplesKeepWhatWasWrittenAsTheyGrow)
+{
+    const size_t sizes[] = {0, 1, 4095, 4096, 4097, 1 << 20, 3 << 20};
+    fw::SampleBuffer samples;
+    std::string expected;
+    for (size_t size : sizes) {
+        std::string piece(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            piece[i] = static_cast<char>((expected.size() + i) * 7919 % 251);
+        ASSERT_TRUE(samples.Append(piece.data(), piece.size())) << size;
+        expected += piece;
+        ASSERT_EQ(samples.Size(), expected.size());
+        ASSERT_GE(samples.Capacity(), samples.Size());
+        ASSERT_EQ(std::string(reinterpret_cast<const char*>(samples.Data()), samples.Size()), expected) << size;
+    }
+    fw::SampleBuffer moved(std::move(samples));
+    EXPECT_TRUE(samples.Empty());
+    EXPECT_EQ(moved.Size(), expected.size());
+    samples = std::move(moved);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(samples.Data()), samples.Size()), expected);
 }

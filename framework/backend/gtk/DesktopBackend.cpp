@@ -1,12 +1,12 @@
 #include "framework/backend/gtk/DesktopBackend.h"
 
+#include "framework/backend/gtk/DesktopMedia.h"
 #include "framework/backend/gtk/DesktopWindow.h"
 #include "framework/backend/gtk/DisplayLoss.h"
 #include "framework/backend/gtk/IconWords.h"
 #include "framework/backend/gtk/MenuLabel.h"
 #include "framework/backend/gtk/SendBuffer.h"
 #include "framework/backend/gtk/TerminationSignals.h"
-#include "framework/backend/gtk/audio/DesktopMedia.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Invoke.h"
 #include "framework/gfx/Picture.h"

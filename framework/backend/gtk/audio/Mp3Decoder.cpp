@@ -4,7 +4,7 @@
 
 #include <mpg123.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
 
 namespace fw {
@@ -51,34 +51,6 @@ const Mpg123Api* Mpg123()
     return api;
 }
 
-void PutLittleEndian(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A canonical 16-bit PCM WAV file around the samples.
-std::string Wav(const std::string& samples, long rate, int channels)
-{
-    auto size = static_cast<uint32_t>(samples.size());
-    auto sampleRate = static_cast<uint32_t>(rate);
-    auto blockAlign = static_cast<uint32_t>(channels * 2);
-    std::string wav = "RIFF";
-    PutLittleEndian(wav, 36 + size, 4);
-    wav += "WAVEfmt ";
-    PutLittleEndian(wav, 16, 4);
-    PutLittleEndian(wav, 1, 2);
-    PutLittleEndian(wav, static_cast<uint32_t>(channels), 2);
-    PutLittleEndian(wav, sampleRate, 4);
-    PutLittleEndian(wav, sampleRate * blockAlign, 4);
-    PutLittleEndian(wav, blockAlign, 2);
-    PutLittleEndian(wav, 16, 2);
-    wav += "data";
-    PutLittleEndian(wav, size, 4);
-    wav.append(samples);
-    return wav;
-}
-
 std::string Seconds(size_t bytes, long rate, int channels)
 {
     char text[32];
@@ -108,9 +80,9 @@ private:
 
 } // namespace
 
-DecodedMp3 DecodeMp3(const std::string& bytes)
+DecodedSound DecodeMp3(const std::string& bytes)
 {
-    DecodedMp3 decoded;
+    DecodedSound decoded;
     const Mpg123Api* api = Mpg123();
     if (!api) {
         decoded.problem = "not a sound that can be played: the MP3 decoder (libmpg123) is missing";
@@ -136,15 +108,20 @@ DecodedMp3 DecodeMp3(const std::string& bytes)
         return decoded;
     }
 
-    std::string samples;
+    SampleBuffer& samples = decoded.samples;
     long rate = 0;
     int channels = 0;
     std::string damage;
-    unsigned char buffer[32768];
+    constexpr size_t kStep = 65536;
     for (;;) {
+        // Decoded straight into the samples' own mapping, which grows without copying.
+        if (samples.Capacity() - samples.Size() < kStep && !samples.Reserve(std::max(samples.Capacity() * 2, kStep))) {
+            damage = "out of memory";
+            break;
+        }
         size_t done = 0;
-        int result = api->Read(mh, buffer, sizeof buffer, &done);
-        samples.append(reinterpret_cast<const char*>(buffer), done);
+        int result = api->Read(mh, samples.Data() + samples.Size(), samples.Capacity() - samples.Size(), &done);
+        samples.Resize(samples.Size() + done);
         if (result == MPG123_NEW_FORMAT) {
             long newRate = 0;
             int newChannels = 0;
@@ -152,7 +129,7 @@ DecodedMp3 DecodeMp3(const std::string& bytes)
             api->GetFormat(mh, &newRate, &newChannels, &encoding);
             // A stream whose format changes on the way is damaged past that point; one format is kept.
             if (channels != 0 && (newRate != rate || newChannels != channels)) {
-                damage = "its format changes at " + Seconds(samples.size(), rate, channels);
+                damage = "its format changes at " + Seconds(samples.Size(), rate, channels);
                 break;
             }
             rate = newRate;
@@ -165,14 +142,16 @@ DecodedMp3 DecodeMp3(const std::string& bytes)
             damage = api->StrError(mh);
         break;
     }
-    if (samples.empty() || channels == 0) {
+    if (samples.Empty() || channels == 0) {
+        decoded.samples = SampleBuffer();
         decoded.problem
             = "not a sound that can be played: " + (damage.empty() ? std::string("no audio could be decoded") : damage);
         return decoded;
     }
     if (!damage.empty())
-        decoded.problem = "damaged (" + damage + "): played up to " + Seconds(samples.size(), rate, channels);
-    decoded.wav = Wav(samples, rate, channels);
+        decoded.problem = "damaged (" + damage + "): played up to " + Seconds(samples.Size(), rate, channels);
+    decoded.rate = static_cast<int>(rate);
+    decoded.channels = channels;
     return decoded;
 }
 

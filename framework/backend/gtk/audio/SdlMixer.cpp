@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -21,11 +22,13 @@ struct SdlApi {
     decltype(&SDL_GetError) GetError;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&SDL_RWFromConstMem) RWFromConstMem;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
+    decltype(&SDL_ConvertAudio) ConvertAudio;
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_AllocateChannels) AllocateChannels;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_QuickLoad_RAW) QuickLoadRaw;
     decltype(&Mix_FreeChunk) FreeChunk;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&Mix_HaltChannel) HaltChannel;
@@ -45,11 +48,13 @@ const SdlApi* Sdl()
         lib.Bind(loaded.GetError, "SDL_GetError");
         lib.Bind(loaded.InitSubSystem, "SDL_InitSubSystem");
         lib.Bind(loaded.QuitSubSystem, "SDL_QuitSubSystem");
-        lib.Bind(loaded.RWFromConstMem, "SDL_RWFromConstMem");
+        lib.Bind(loaded.BuildAudioCVT, "SDL_BuildAudioCVT");
+        lib.Bind(loaded.ConvertAudio, "SDL_ConvertAudio");
         lib.Bind(loaded.OpenAudio, "Mix_OpenAudio");
         lib.Bind(loaded.CloseAudio, "Mix_CloseAudio");
         lib.Bind(loaded.AllocateChannels, "Mix_AllocateChannels");
-        lib.Bind(loaded.LoadWAV_RW, "Mix_LoadWAV_RW");
+        lib.Bind(loaded.QuerySpec, "Mix_QuerySpec");
+        lib.Bind(loaded.QuickLoadRaw, "Mix_QuickLoad_RAW");
         lib.Bind(loaded.FreeChunk, "Mix_FreeChunk");
         lib.Bind(loaded.PlayChannelTimed, "Mix_PlayChannelTimed");
         lib.Bind(loaded.HaltChannel, "Mix_HaltChannel");
@@ -60,6 +65,13 @@ const SdlApi* Sdl()
     }();
     return api;
 }
+
+// A chunk as the mixer plays it, over samples it does not own: they stay in their own mapping and are given
+// back to the system when the chunk is freed.
+struct SdlChunk {
+    Mix_Chunk* mix;
+    SampleBuffer samples;
+};
 
 // Set once before the first Open; called by SDL's audio thread, or by the mixer's own halt.
 std::function<void()> g_wake;
@@ -150,26 +162,54 @@ void SdlMixer::Close()
     Sdl()->CloseAudio();
 }
 
-AudioMixer::Prepared SdlMixer::Prepare(const std::string& fileBytes)
+DecodedSound SdlMixer::Decode(const std::string& fileBytes)
 {
-    DecodedMp3 decoded = DecodeMp3(fileBytes);
-    return {std::move(decoded.wav), std::move(decoded.problem)};
+    return DecodeMp3(fileBytes);
 }
 
-AudioMixer::Chunk SdlMixer::Decode(const std::string& bytes)
+AudioMixer::Chunk SdlMixer::Convert(DecodedSound sound)
 {
-    SDL_RWops* source = Sdl()->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return source ? Sdl()->LoadWAV_RW(source, 1) : nullptr;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (sound.samples.Empty() || Sdl()->QuerySpec(&rate, &format, &channels) == 0)
+        return nullptr;
+    SDL_AudioCVT cvt;
+    int needed = Sdl()->BuildAudioCVT(
+        &cvt, AUDIO_S16SYS, static_cast<Uint8>(sound.channels), sound.rate, format, static_cast<Uint8>(channels), rate);
+    if (needed < 0)
+        return nullptr;
+    size_t length = sound.samples.Size();
+    if (needed == 1) {
+        // Converted in place, in room for the largest size the conversion passes through.
+        auto multiple = static_cast<size_t>(cvt.len_mult);
+        if (length > static_cast<size_t>(std::numeric_limits<int>::max()) / multiple
+            || !sound.samples.Reserve(length * multiple))
+            return nullptr;
+        cvt.buf = sound.samples.Data();
+        cvt.len = static_cast<int>(length);
+        if (Sdl()->ConvertAudio(&cvt) != 0)
+            return nullptr;
+        sound.samples.Resize(static_cast<size_t>(cvt.len_cvt));
+    }
+    if (sound.samples.Size() > std::numeric_limits<Uint32>::max())
+        return nullptr;
+    Mix_Chunk* mix = Sdl()->QuickLoadRaw(sound.samples.Data(), static_cast<Uint32>(sound.samples.Size()));
+    if (!mix)
+        return nullptr;
+    return new SdlChunk {mix, std::move(sound.samples)};
 }
 
 void SdlMixer::Free(Chunk chunk)
 {
-    Sdl()->FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    auto* sdlChunk = static_cast<SdlChunk*>(chunk);
+    Sdl()->FreeChunk(sdlChunk->mix);
+    delete sdlChunk;
 }
 
 int SdlMixer::Play(Chunk chunk)
 {
-    auto* mixChunk = static_cast<Mix_Chunk*>(chunk);
+    Mix_Chunk* mixChunk = static_cast<SdlChunk*>(chunk)->mix;
     int channel = Sdl()->PlayChannelTimed(-1, mixChunk, 0, -1);
     if (channel < 0) {
         m_channels += 8;
@@ -186,7 +226,8 @@ void SdlMixer::Halt(int channel)
 
 bool SdlMixer::Plays(int channel, Chunk chunk)
 {
-    return channel >= 0 && channel < m_channels && Sdl()->Playing(channel) && Sdl()->GetChunk(channel) == chunk;
+    return chunk && channel >= 0 && channel < m_channels && Sdl()->Playing(channel)
+        && Sdl()->GetChunk(channel) == static_cast<SdlChunk*>(chunk)->mix;
 }
 
 void SdlMixer::OnChannelEnd(std::function<void()> wake)

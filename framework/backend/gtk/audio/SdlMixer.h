@@ -9,11 +9,12 @@ namespace fw {
 // be opened, SDL's silent driver stands in, so that sounds still take their time.
 class SdlMixer final : public AudioMixer {
 public:
-    // MP3 files, through libmpg123 (Mp3Decoder), into WAV that SDL2_mixer converts when the device is open.
-    Prepared Prepare(const std::string& fileBytes) override;
+    // MP3 files, through libmpg123 (Mp3Decoder).
+    DecodedSound Decode(const std::string& fileBytes) override;
     bool Open() override;
     void Close() override;
-    Chunk Decode(const std::string& bytes) override;
+    // Converted in the samples' own mapping with SDL's converter, and played from there.
+    Chunk Convert(DecodedSound sound) override;
     void Free(Chunk chunk) override;
     int Play(Chunk chunk) override;
     void Halt(int channel) override;

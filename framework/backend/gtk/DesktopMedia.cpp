@@ -1,4 +1,4 @@
-#include "framework/backend/gtk/audio/DesktopMedia.h"
+#include "framework/backend/gtk/DesktopMedia.h"
 
 namespace fw {
 
