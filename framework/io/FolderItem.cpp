@@ -93,6 +93,16 @@ bool FolderItem::Exists() const
     return lstat(m_path.c_str(), &info) == 0;
 }
 
+std::string FolderItem::AbsenceReason() const
+{
+    struct stat info;
+    if (lstat(m_path.c_str(), &info) == 0)
+        return {};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return "missing";
+    return std::string("cannot be opened: ") + std::strerror(errno);
+}
+
 bool FolderItem::IsFolder() const
 {
     struct stat info;

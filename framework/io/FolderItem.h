@@ -28,6 +28,9 @@ public:
 
     // Whether the entry is there (a dangling symbolic link counts).
     bool Exists() const;
+    // Why Exists is false, for a message: "missing" when there is no such entry, else the system's refusal to
+    // look ("cannot be opened: Permission denied" in a folder you may not read); empty when it exists.
+    std::string AbsenceReason() const;
     bool IsFolder() const;
 
     // Makes this item a folder; its parent must exist. A failure is quiet: the item then still does not

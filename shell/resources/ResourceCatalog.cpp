@@ -31,7 +31,7 @@ fw::Ref<fw::FolderItem> ResourceFile(const char* fileName)
 std::string Unusable(const fw::FolderItem& file, const char* otherwise)
 {
     if (!file.Exists())
-        return "missing";
+        return file.AbsenceReason();
     std::string oversize = fw::ResourceOversize(file.NativePath());
     return oversize.empty() ? otherwise : oversize + ", refused";
 }
@@ -64,7 +64,8 @@ fw::Ref<fw::Sound> SoundResource(bool& loaded, fw::Ref<fw::Sound>& permaSound, c
         return permaSound;
     auto file = resources->Child(fileName);
     if (!file || !file->Exists()) {
-        fw::Report("sound " + resources->NativePath() + "/" + fileName + ": missing");
+        fw::Report("sound " + resources->NativePath() + "/" + fileName + ": "
+            + (file ? file->AbsenceReason() : std::string("missing")));
         throw fw::NilObjectException(std::string("no sound file ") + fileName);
     }
     // The platform's player says why a sound cannot be played, once it has looked at the file.

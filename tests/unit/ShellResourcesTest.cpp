@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutPermissionOverride.h"
+
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +94,25 @@ TEST_F(CatalogueTest, NoResourcesFolderLeavesSoundsNilWithoutRaising)
     fs::remove_all(root / "Resources");
     EXPECT_TRUE(Siren().IsNil());
     EXPECT_TRUE(Siren().IsNil());
+}
+
+// A file that cannot be looked at is not a missing file: the line says what the system said.
+TEST_F(CatalogueTest, AResourcesFolderThatCannotBeReadIsToldAsSuchNotAsMissing)
+{
+    WriteSound("Siren.mp3");
+    CopyFromBuiltBundle("PicButton.png");
+    chmod((root / "Resources").c_str(), 0);
+    testing::internal::CaptureStderr();
+    {
+        WithoutPermissionOverride asAUser;
+        EXPECT_THROW(Siren(), fw::NilObjectException);
+        EXPECT_TRUE(PicButton().IsNil());
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    chmod((root / "Resources").c_str(), 0700);
+    EXPECT_NE(said.find("Resources/Siren.mp3: cannot be opened: Permission denied\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Resources/PicButton.png: cannot be opened: Permission denied\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("missing"), std::string::npos) << said;
 }
 
 TEST_F(CatalogueTest, ActivateRunsTheScriptEveryCall)
