@@ -11,12 +11,21 @@
  *       a path ending in the suffix first sleeps that long, whatever signals arrive (a hung network file
  *       system), then reads.
  *   OSTREL_FAULT_EINTR_SUFFIX=.mp3   every read of a descriptor opened with such a path fails with EINTR.
+ *   OSTREL_FAULT_THREADS_REFUSED_FILE=PATH   while the file exists, pthread_create called from libstdc++ (a
+ *       std::thread or std::async) fails with EAGAIN, as it does once the user's process limit is reached. The
+ *       caller is told by the object its return address lies in. Threads asked for anywhere else (GLib, GTK,
+ *       SDL, the program's own direct calls) are always created: the process runs on, only its C++ threads
+ *       are refused. The file lets a script begin the refusals once the program is up, as its own start needs
+ *       C++ threads.
  *
  * Reads are read, pread, pread64, readv, preadv, preadv64 and the fortified __read_chk, and fread and
  * fread_unlocked on streams opened with fopen or fopen64. Descriptors are tracked in a table indexed by the
  * descriptor number; close, fclose and the dup family clear or copy entries, and an entry also remembers its
  * file's device and inode, so that a descriptor number reused by a call not wrapped here (a socket, a pipe)
  * never inherits a fault.
+ *
+ * pthread_create is wrapped ahead of the sanitizer runtime's own wrapper, which it then calls: a thread that is
+ * created is still one the sanitizer knows.
  *
  * Plain C with no project headers; built by build_faults in tests/e2e/lib.sh, never with sanitizers.
  */
@@ -91,6 +100,7 @@ typedef int (*dup_fn)(int);
 typedef int (*dup2_fn)(int, int);
 typedef int (*dup3_fn)(int, int, int);
 typedef int (*fcntl_fn)(int, int, ...);
+typedef int (*pthread_create_fn)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
 
 NEXT(clock_gettime_fn, clock_gettime)
 NEXT(gettimeofday_fn, gettimeofday)
@@ -120,6 +130,7 @@ NEXT(dup2_fn, dup2)
 NEXT(dup3_fn, dup3)
 NEXT(fcntl_fn, fcntl)
 NEXT(fcntl_fn, fcntl64)
+NEXT(pthread_create_fn, pthread_create)
 
 /* ---- The wall-clock shift ---- */
 
@@ -532,3 +543,29 @@ int dup3(int fd, int to, int flags)
     }
 FCNTL_WRAPPER(fcntl)
 FCNTL_WRAPPER(fcntl64)
+
+/* ---- Refused threads ---- */
+
+static const char* refused_path;
+static pthread_once_t refused_path_once = PTHREAD_ONCE_INIT;
+
+static void find_refused_path(void)
+{
+    refused_path = setting("OSTREL_FAULT_THREADS_REFUSED_FILE");
+}
+
+static int from_libstdcxx(const void* caller)
+{
+    Dl_info info;
+    return dladdr(caller, &info) != 0 && info.dli_fname && strstr(info.dli_fname, "libstdc++") != NULL;
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*), void* arg)
+{
+    const void* caller = __builtin_return_address(0);
+    pthread_once(&refused_path_once, find_refused_path);
+    /* Looked at on every call: threads are created seldom, and the script decides when the refusals begin. */
+    if (refused_path && access(refused_path, F_OK) == 0 && from_libstdcxx(caller))
+        return EAGAIN;
+    return real_pthread_create()(thread, attr, start, arg);
+}
