@@ -50,7 +50,9 @@ void OpenStandardDescriptors(int, char**, char**)
 // asked is the one the bridge would reach: the named one, or with none named the user's bus socket.
 void KeepAccessibilityOffAFrozenBus()
 {
-    if (std::getenv("NO_AT_BRIDGE") || std::getenv("AT_SPI_BUS_ADDRESS"))
+    // Only NO_AT_BRIDGE=1 keeps the bridge off for certain: its readers differ on other values, and 0 asks for it.
+    const char* noBridge = std::getenv("NO_AT_BRIDGE");
+    if ((noBridge && std::strtol(noBridge, nullptr, 10) == 1) || std::getenv("AT_SPI_BUS_ADDRESS"))
         return;
     constexpr int kAnswerMillis = 1000;
     if (SessionBusAnswers(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"), kAnswerMillis))
