@@ -46,14 +46,16 @@ void OpenStandardDescriptors(int, char**, char**)
 
 // GTK's start connects its accessibility bridge to the session bus and waits for the answer without a limit:
 // a bus that takes connections and never answers (a stopped or hung daemon) would keep the program from ever
-// showing a window or honouring a signal. Such a bus cannot carry accessibility anyway; it is left out.
+// showing a window or honouring a signal. Such a bus cannot carry accessibility anyway; it is left out. The bus
+// asked is the one the bridge would reach: the named one, or with none named the user's bus socket.
 void KeepAccessibilityOffAFrozenBus()
 {
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus || !*bus || std::getenv("NO_AT_BRIDGE") || std::getenv("AT_SPI_BUS_ADDRESS"))
+    // Only NO_AT_BRIDGE=1 keeps the bridge off for certain: its readers differ on other values, and 0 asks for it.
+    const char* noBridge = std::getenv("NO_AT_BRIDGE");
+    if ((noBridge && std::strtol(noBridge, nullptr, 10) == 1) || std::getenv("AT_SPI_BUS_ADDRESS"))
         return;
     constexpr int kAnswerMillis = 1000;
-    if (SessionBusAnswers(bus, kAnswerMillis))
+    if (SessionBusAnswers(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"), kAnswerMillis))
         return;
     setenv("NO_AT_BRIDGE", "1", 1);
     Report("the session bus does not answer: accessibility is off for this run");

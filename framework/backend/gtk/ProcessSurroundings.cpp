@@ -29,16 +29,21 @@ void OpenClosedStandardDescriptors()
     }
 }
 
+std::optional<std::string> UserBusSocket(const char* runtimeFolder)
+{
+    if (!runtimeFolder || !*runtimeFolder)
+        return std::nullopt;
+    struct stat bus { };
+    std::string path = std::string(runtimeFolder) + "/bus";
+    if (stat(path.c_str(), &bus) != 0 || !S_ISSOCK(bus.st_mode) || bus.st_uid != getuid())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<std::string> SessionBusAddressToSet(const char* current, const char* runtimeFolder)
 {
-    if (current && *current)
+    if ((current && *current) || UserBusSocket(runtimeFolder))
         return std::nullopt;
-    if (runtimeFolder && *runtimeFolder) {
-        struct stat bus { };
-        std::string path = std::string(runtimeFolder) + "/bus";
-        if (stat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid())
-            return std::nullopt;
-    }
     return std::string(kRefusedSessionBus);
 }
 

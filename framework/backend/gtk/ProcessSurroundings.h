@@ -14,6 +14,10 @@ void OpenClosedStandardDescriptors();
 // runs, and never taken for a request to start a bus.
 inline constexpr const char* kRefusedSessionBus = "unix:path=/dev/null";
 
+// The user's bus socket, `runtimeFolder`/bus (XDG_RUNTIME_DIR's), which the client libraries take for the session
+// bus when none is named: only a socket, and only the user's own; nothing otherwise.
+std::optional<std::string> UserBusSocket(const char* runtimeFolder);
+
 // What DBUS_SESSION_BUS_ADDRESS must be set to so that no client library in the process auto-launches a session
 // bus, given its value now (nullptr: unset) and XDG_RUNTIME_DIR's; nothing when it is to be left as it is: a
 // bus is named, or the user's bus socket is in the runtime folder, where the libraries find it themselves.
