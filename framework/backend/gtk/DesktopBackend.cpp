@@ -2,6 +2,7 @@
 
 #include "framework/backend/gtk/DesktopMedia.h"
 #include "framework/backend/gtk/DesktopWindow.h"
+#include "framework/backend/gtk/DestroyedWindows.h"
 #include "framework/backend/gtk/DisplayLoss.h"
 #include "framework/backend/gtk/IconWords.h"
 #include "framework/backend/gtk/MenuLabel.h"
@@ -186,6 +187,7 @@ DesktopBackend::DesktopBackend()
     for (int signalNumber : SignalsToHandle({SIGTERM, SIGINT, SIGHUP}))
         m_signalSources.push_back(g_unix_signal_add(signalNumber, OnTerminationSignal, this));
     QuitWhenDisplayIsLost(display);
+    ForgiveErrorsOfDestroyedWindows(display, IsOwnNativeWindow);
     MakeRoomForIcons(display);
     // Until the program draws its tile, its windows show the application's own picture from their first
     // appearance, in the sizes taskbars and window switchers choose from.
@@ -330,6 +332,20 @@ void DesktopBackend::Register(DesktopWindow* window)
 void DesktopBackend::Unregister(DesktopWindow* window)
 {
     m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), window), m_windows.end());
+}
+
+void DesktopBackend::NoteNativeWindow(unsigned long xid)
+{
+    m_nativeIds.push_back(xid);
+}
+
+bool DesktopBackend::IsOwnNativeWindow(unsigned long xid)
+{
+    // Called from Xlib's error handler: nothing may be asked of the X server here.
+    if (!g_backend || xid == 0)
+        return false;
+    const std::vector<unsigned long>& ids = g_backend->m_nativeIds;
+    return std::find(ids.begin(), ids.end(), xid) != ids.end();
 }
 
 bool DesktopBackend::CanBlend() const

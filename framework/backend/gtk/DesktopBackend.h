@@ -71,6 +71,11 @@ public:
     const std::vector<uint32_t>& Icon() const { return m_icon; }
     // Windows take a new icon at the end of the batch of work that set it.
     void SetIcon(std::vector<uint32_t> icon);
+    // A window has a new native window. Its id stays known after the window is gone: another client may have
+    // destroyed it, and the errors about it may still come in.
+    void NoteNativeWindow(unsigned long xid);
+    // Whether the id is that of a native window the program's windows have had.
+    static bool IsOwnNativeWindow(unsigned long xid);
     // The X display is gone: from now on nothing is asked of it. The windows drop their native side, new ones
     // get none, the screens and the appearance stay as they were last seen, and popups answer nothing.
     void AbandonDisplay();
@@ -108,6 +113,8 @@ private:
     CompositorChange m_compositorChange;
     std::vector<guint> m_signalSources;
     bool m_displayLost = false;
+    // A few a window, made as it opens or changes its visual.
+    std::vector<unsigned long> m_nativeIds;
     mutable std::vector<ScreenArea> m_screens;
     // The screens as read within the current batch of work: each reading asks the X server for the work
     // areas, a round trip or three, and laying out a window asks for the screens many times.

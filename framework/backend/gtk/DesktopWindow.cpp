@@ -145,6 +145,24 @@ bool PutPixels(cairo_surface_t* image, cairo_surface_t* pixmap, const GdkRectang
     return true;
 }
 
+// Another client may destroy a window at any moment (`xdotool windowclose`). Until the notice of it has come
+// in, what the program sends to the window meets errors; ForgiveErrorsOfDestroyedWindows drops those about
+// the window, and this those about what was to be made on it and used after (a graphics context).
+class IgnoringErrorsOfGoneWindow {
+public:
+    explicit IgnoringErrorsOfGoneWindow(GdkWindow* window)
+        : m_display(gdk_window_get_display(window))
+    {
+        gdk_x11_display_error_trap_push(m_display);
+    }
+    ~IgnoringErrorsOfGoneWindow() { gdk_x11_display_error_trap_pop_ignored(m_display); }
+    IgnoringErrorsOfGoneWindow(const IgnoringErrorsOfGoneWindow&) = delete;
+    IgnoringErrorsOfGoneWindow& operator=(const IgnoringErrorsOfGoneWindow&) = delete;
+
+private:
+    GdkDisplay* m_display;
+};
+
 } // namespace
 
 DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
@@ -172,6 +190,7 @@ DesktopWindow::DesktopWindow(DesktopBackend& backend, Window& owner)
     g_signal_connect(m_window, "focus-in-event", G_CALLBACK(OnFocus), this);
     g_signal_connect(m_window, "focus-out-event", G_CALLBACK(OnFocus), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(m_window, "destroy-event", G_CALLBACK(OnDestroyedOutside), this);
     g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(m_window, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(m_window, "notify::scale-factor", G_CALLBACK(OnScaleChanged), this);
@@ -600,6 +619,7 @@ bool DesktopWindow::ShowDirectly(const GdkRectangle& changed)
     // is never obscured, and the server would otherwise answer every copy with an event.
     XGCValues values {};
     values.graphics_exposures = False;
+    IgnoringErrorsOfGoneWindow gone(toplevel);
     GC gc = XCreateGC(display, xid, GCGraphicsExposures, &values);
     XCopyArea(display, cairo_xlib_surface_get_drawable(m_serverFrame), xid, gc, changed.x, changed.y,
         static_cast<unsigned>(changed.width), static_cast<unsigned>(changed.height), x + changed.x, y + changed.y);
@@ -836,6 +856,40 @@ gboolean DesktopWindow::OnDelete(GtkWidget* widget, GdkEvent* event, gpointer da
     return TRUE;
 }
 
+gboolean DesktopWindow::OnDestroyedOutside(GtkWidget* widget, GdkEvent* event, gpointer data)
+{
+    (void)widget, (void)event;
+    auto* self = static_cast<DesktopWindow*>(data);
+    // GDK has already marked the native window destroyed. Left to GTK, the widget would be destroyed under
+    // the framework window that owns it; kept, it goes with that window as any other, and a window closed
+    // from outside is closed as through its close button.
+    self->ForgetNativeWindow();
+    Internal(self->m_owner).HandleCloseRequest();
+    return TRUE;
+}
+
+void DesktopWindow::ForgetNativeWindow()
+{
+    // What GTK does to a widget it destroys, without destroying it: hidden, so that a later show maps it
+    // again, and unrealized, so that it then gets a native window of its own.
+    gtk_widget_hide(m_window);
+    gtk_widget_unrealize(m_window);
+    m_shown = false;
+    m_mapped = false;
+    m_leftDown = false;
+    m_moveArmed = false;
+    m_movePending = false;
+    m_placed = false;
+    // The copy of the frame was made for the window that is gone, and the next window of this widget may
+    // come at the same address.
+    DropServerFrame();
+    m_presented.clear();
+    m_iconWindow = 0;
+    m_iconWindowEvents.reset();
+    if (m_mapBelow)
+        g_object_unref(std::exchange(m_mapBelow, nullptr));
+}
+
 gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
 {
     (void)widget;
@@ -869,6 +923,8 @@ gboolean DesktopWindow::OnConfigure(GtkWidget* widget, GdkEventConfigure* event,
 void DesktopWindow::OnRealize(GtkWidget* widget, gpointer data)
 {
     auto* self = static_cast<DesktopWindow*>(data);
+    if (widget == self->m_window)
+        self->m_backend.NoteNativeWindow(GDK_WINDOW_XID(gtk_widget_get_window(widget)));
     self->ApplyFunctions();
     self->ApplyCursor();
     // GTK has just set the window's icons from its own (empty) list.

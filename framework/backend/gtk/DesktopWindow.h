@@ -66,6 +66,7 @@ private:
     static gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer data);
     static gboolean OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer data);
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer data);
+    static gboolean OnDestroyedOutside(GtkWidget* widget, GdkEvent* event, gpointer data);
     static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data);
     static void OnRealize(GtkWidget* widget, gpointer data);
     static gboolean OnMap(GtkWidget* widget, GdkEvent* event, gpointer data);
@@ -73,6 +74,9 @@ private:
     static void OnScaleChanged(GObject* object, GParamSpec* spec, gpointer data);
 
     void StartArmedMove(guint32 time);
+    // Another client destroyed the native window: the widget lets go of it, unmapped and unrealized, and
+    // nothing made for it is kept.
+    void ForgetNativeWindow();
     // The bounding box of what changed since the frame last shown, which becomes the frame shown; false
     // when nothing changed. In device pixels, as are the areas below.
     bool TakeChangedArea(const FrameArea& painted, GdkRectangle& changed);
