@@ -430,7 +430,8 @@ TEST(DesktopAudio, TheMp3DecoderSaysNothingOfItsOwnAboutADamagedSound)
 // the samples it has.
 TEST(DesktopAudio, OnlyASoundThatPlaysHoldsSamples)
 {
-    Rig rig;
+    // A deadline no start misses on a loaded machine: a play given up would free its samples for that reason.
+    Rig rig({5000, 20, 2000});
     auto alarm = rig.worker.Add("Alarm.mp3");
     auto bell = rig.worker.Add("Bell.mp3");
 
