@@ -120,27 +120,18 @@ double Max(const std::vector<double>& values)
     return *std::max_element(values.begin(), values.end());
 }
 
+// Every figure as the minimum, median and maximum of five runs, in milliseconds.
+void FiveRunsWithTheirSpread(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", Min)
+        ->ComputeStatistics("max", Max)
+        ->ReportAggregatesOnly();
+}
+
 } // namespace
 
-BENCHMARK(BM_DecodeLongestSound)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_PlayToMixerStartFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_PlayToMixerStartLongestSound)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Min)
-    ->ComputeStatistics("max", Max)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_DecodeLongestSound)->Apply(FiveRunsWithTheirSpread);
+BENCHMARK(BM_PlayToMixerStartFloor)->UseManualTime()->Iterations(20)->Apply(FiveRunsWithTheirSpread);
+BENCHMARK(BM_PlayToMixerStartLongestSound)->UseManualTime()->Iterations(20)->Apply(FiveRunsWithTheirSpread);
